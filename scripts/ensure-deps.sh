@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, once. A second run only checks.
+set -euo pipefail
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+need=()
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# Cross compilers for 32-bit Windows (posix thread model for GoogleTest's std::mutex).
+for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev; do
+  have_pkg "$p" || need+=("$p")
+done
+# Wine with its 32-bit half, which runs the i686 plugin and tests.
+have_pkg wine || need+=(wine)
+have_pkg wine32:i386 || need+=(wine32:i386)
+if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
+  # Native sanitizer and fuzzer builds of the portable text code.
+  for p in clang libclang-rt-14-dev; do have_pkg "$p" || need+=("$p"); done
+fi
+
+if [ ${#need[@]} -eq 0 ]; then exit 0; fi
+
+echo "Installing: ${need[*]}"
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+fi
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null

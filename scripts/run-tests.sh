@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the plugin and every test, then runs the whole suite through Wine under one
+# virtual X display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CLASSIC_BUILD_DIR:-$root/build}
+export CLASSIC_BUILD_DIR=$build
+"$root/scripts/ensure-deps.sh"
+"$root/scripts/configure-build.sh"
+jobs=$(nproc)
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+fi
+exec ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Creates the project's Wine prefixes inside the build tree, once:
+#   <build>/wine/themed   visual styles on (Wine's built-in light theme)
+#   <build>/wine/classic  visual styles off
+set -euo pipefail
+build=$(cd "$1" && pwd)
+export WINEDEBUG=-all WINEARCH=win32 WINEDLLOVERRIDES="mscoree,mshtml="
+
+make_prefix() {
+  local prefix=$1 active=$2
+  if [ -f "$prefix/.classic-ready" ]; then return; fi
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX=$prefix wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' \
+    /v ThemeActive /t REG_SZ /d "$active" /f >/dev/null 2>&1
+  WINEPREFIX=$prefix wineserver -w
+  touch "$prefix/.classic-ready"
+}
+
+make_prefix "$build/wine/themed" 1 &
+make_prefix "$build/wine/classic" 0 &
+wait

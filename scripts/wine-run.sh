@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under the build tree's own Wine prefix.
+#   CLASSIC_VISUAL_STYLES=off  selects the prefix whose visual styles are switched off.
+# Wraps the run in xvfb-run when there is no display.
+set -euo pipefail
+exe=$1
+build=${CLASSIC_BUILD_DIR:-$(cd "$(dirname "$exe")/.." && pwd)}
+if [ "${CLASSIC_VISUAL_STYLES:-on}" = off ]; then
+  export WINEPREFIX=$build/wine/classic
+else
+  export WINEPREFIX=$build/wine/themed
+fi
+export WINEDEBUG=-all WINEARCH=win32
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" wine "$@"
+fi
+exec wine "$@"

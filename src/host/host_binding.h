@@ -1,0 +1,60 @@
+// Wrappers around the host's named entries. Each is bound on first use through the
+// resolver given to QORAPluginMain, cached, and returns a fixed fallback while the
+// host offers no entry of that name.
+#pragma once
+
+#include <windows.h>
+
+#include "host/host_types.h"
+#include "host/picture_description.h"
+
+struct ControlDefinition;
+struct EventEntry;
+
+namespace host {
+
+// Stores the resolver; called once by the entry.
+void SetResolver(HostResolver resolver);
+HostResolver Resolver();
+
+void PluginRegisterControl(ControlDefinition* definition);
+double QORAGetQXVersion();
+const char* StringGetCString(HostString s);
+HostString PluginInterpretConstantValue(HostString s);  // owned; fallback: s with one more lock
+HostString PluginDefaultControlFont();                  // owned
+HostString PluginDefaultControlCaption();               // owned
+int32_t PluginDefaultControlFontSize();
+void QORALockObject(HostObject o);
+void QORAUnlockObject(HostObject o);
+void QORALockString(HostString s);
+void QORAUnlockString(HostString s);
+void* GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName);
+void lockPictureDescription(HostObject picture, PictureDescription* description);
+void unlockPictureDescription(HostObject picture);
+void drawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value);
+void* GetEventInstance(ControlInstance instance, const EventEntry* event);
+void GetControlBounds(ControlInstance instance, HostRect* bounds);
+int32_t GetControlVisible(ControlInstance instance);
+bool QORAGetControlEnabled(ControlInstance instance);
+HostGraphics QORAGetControlGraphics(ControlInstance instance);  // owned
+int32_t QORAGetWin32Charset();
+HDC QORAGraphicsDC(HostGraphics graphics);
+void QORAInvalidateControl(ControlInstance instance);
+HostObject getControlWindow(ControlInstance instance);
+HostObject PluginNewInstance(const char* className);  // owned
+void QORASetAccelerator(ControlInstance instance, HostString caption);
+void RuntimeRaiseException(HostObject exception);
+int32_t GetTabPanelVisible(ControlInstance instance);
+HWND QORAGetControlHandle(ControlInstance instance);
+HWND QORAGetWindowHandle(HostObject window);
+uint32_t QORAGetStringEncoding(HostString s);
+void* QORALoadGlobalMethod(const char* moduleName, const char* declaration);
+void QORAGetGraphicsOrigin(HostGraphics graphics, int32_t* x, int32_t* y);
+
+// Characters of a host string read in place: "" for null, else buffer + 1.
+const char* StringText(HostString s);
+
+// Bounds of a control, empty when the host cannot tell.
+HostRect ControlBounds(ControlInstance instance);
+
+}  // namespace host

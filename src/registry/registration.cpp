@@ -1,0 +1,42 @@
+#include "registry/registration.h"
+
+#include <stdlib.h>
+
+#include "host/host_binding.h"
+#include "registry/control_definitions.h"
+
+namespace {
+
+const double kFirstFourWordMethodHost = 5.9;
+
+// Hosts before 5.9 read three-word method rows. The new table stays with the host for
+// the life of the library and is never freed.
+void RewriteMethodTableForOldHost(ControlDefinition* definition) {
+    const uint32_t count = definition->methodCount;
+    if (count == 0) return;
+    LegacyMethodEntry* rows = static_cast<LegacyMethodEntry*>(malloc(count * sizeof(LegacyMethodEntry)));
+    if (!rows) return;  // keep the original rows rather than hand the host a null table
+    const MethodEntry* source = definition->methods;
+    for (uint32_t i = 0; i < count; ++i) {
+        rows[i].function = source[i].function;
+        rows[i].assignFunction = source[i].assignFunction;
+        rows[i].declaration = source[i].declaration;
+    }
+    definition->methods = reinterpret_cast<MethodEntry*>(rows);
+}
+
+}  // namespace
+
+void RegisterDefinition(ControlDefinition* definition) {
+    if (host::QORAGetQXVersion() < kFirstFourWordMethodHost) RewriteMethodTableForOldHost(definition);
+    host::PluginRegisterControl(definition);
+}
+
+void RegisterAllDefinitions() {
+    ControlDefinition* const order[] = {
+        &BevelButtonDefinition,  &ChasingArrowsDefinition, &ProgressWheelDefinition,      &LittleArrowsDefinition,
+        &UpDownArrowsDefinition, &PlacardDefinition,       &SeparatorDefinition,          &PopupArrowDefinition,
+        &DisclosureTriangleDefinition, &ImageWellDefinition,
+    };
+    for (ControlDefinition* definition : order) RegisterDefinition(definition);
+}

@@ -1,0 +1,81 @@
+#include "theme/theme_binding.h"
+
+namespace theme {
+namespace {
+
+typedef HTHEME_HANDLE(WINAPI* OpenThemeDataProc)(HWND, LPCWSTR);
+typedef HRESULT(WINAPI* CloseThemeDataProc)(HTHEME_HANDLE);
+typedef BOOL(WINAPI* IsThemeActiveProc)();
+typedef HRESULT(WINAPI* DrawThemeBackgroundProc)(HTHEME_HANDLE, HDC, int, int, const RECT*, const RECT*);
+typedef HRESULT(WINAPI* DrawThemeParentBackgroundProc)(HWND, HDC, const RECT*);
+
+struct Binding {
+    HMODULE module;
+    int heldLoads;  // successful loads not yet released
+    OpenThemeDataProc openThemeData;
+    CloseThemeDataProc closeThemeData;
+    IsThemeActiveProc isThemeActive;
+    DrawThemeBackgroundProc drawThemeBackground;
+    DrawThemeParentBackgroundProc drawThemeParentBackground;
+};
+
+Binding g_binding = {};
+
+// The entries are only called while a load is held, so a released library is never entered.
+template <typename Proc>
+Proc Usable(Proc proc) {
+    return g_binding.heldLoads > 0 ? proc : nullptr;
+}
+
+}  // namespace
+
+void Load() {
+    HMODULE module = LoadLibraryA("uxtheme.dll");
+    if (!module) return;
+    g_binding.module = module;
+    ++g_binding.heldLoads;
+    g_binding.openThemeData = reinterpret_cast<OpenThemeDataProc>(GetProcAddress(module, "OpenThemeData"));
+    g_binding.closeThemeData = reinterpret_cast<CloseThemeDataProc>(GetProcAddress(module, "CloseThemeData"));
+    g_binding.isThemeActive = reinterpret_cast<IsThemeActiveProc>(GetProcAddress(module, "IsThemeActive"));
+    g_binding.drawThemeBackground =
+        reinterpret_cast<DrawThemeBackgroundProc>(GetProcAddress(module, "DrawThemeBackground"));
+    g_binding.drawThemeParentBackground =
+        reinterpret_cast<DrawThemeParentBackgroundProc>(GetProcAddress(module, "DrawThemeParentBackground"));
+}
+
+void Release() {
+    // Each release gives back one successful load, so a load that failed while another
+    // was in force cannot free the library under the instance that still holds it twice.
+    if (g_binding.heldLoads == 0 || !g_binding.module) return;
+    --g_binding.heldLoads;
+    FreeLibrary(g_binding.module);
+}
+
+HTHEME_HANDLE OpenThemeData(HWND window, const wchar_t* classList) {
+    auto f = Usable(g_binding.openThemeData);
+    return f ? f(window, classList) : nullptr;
+}
+
+HRESULT CloseThemeData(HTHEME_HANDLE theme) {
+    auto f = Usable(g_binding.closeThemeData);
+    return f ? f(theme) : 1;
+}
+
+bool IsThemeActive() {
+    auto f = Usable(g_binding.isThemeActive);
+    return f ? f() != FALSE : false;
+}
+
+HRESULT DrawThemeBackground(HTHEME_HANDLE theme, HDC dc, int part, int state, const RECT* rect, const RECT* clip) {
+    auto f = Usable(g_binding.drawThemeBackground);
+    return f ? f(theme, dc, part, state, rect, clip) : 1;
+}
+
+HRESULT DrawThemeParentBackground(HWND window, HDC dc, const RECT* rect) {
+    auto f = Usable(g_binding.drawThemeParentBackground);
+    return f ? f(window, dc, rect) : 1;
+}
+
+int HeldLoads() { return g_binding.heldLoads; }
+
+}  // namespace theme
