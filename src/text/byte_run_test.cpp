@@ -1,0 +1,25 @@
+#include "text/byte_run_test.h"
+
+#include <string.h>
+
+namespace text {
+
+bool SevenBitTest::Test(const uint8_t* bytes, uint32_t count) const {
+    uint32_t i = 0;
+    uint32_t high = 0;
+    for (; i + 4 <= count; i += 4) {
+        uint32_t word;
+        memcpy(&word, bytes + i, 4);
+        high |= word;
+    }
+    high &= 0x80808080u;
+    for (; i < count; ++i) high |= bytes[i] & 0x80u;
+    return high == 0;
+}
+
+const SevenBitTest& SevenBitTest::Instance() {
+    static const SevenBitTest instance{};
+    return instance;
+}
+
+}  // namespace text

@@ -1,0 +1,97 @@
+#include "text/code_pages.h"
+
+#include "text/platform/text_platform.h"
+
+namespace text {
+namespace {
+
+struct CodePageRow {
+    uint16_t base;
+    uint32_t codePage;
+};
+
+// Base encodings with a fixed code page, in base order. The Unicode bases (0x100, 0x101,
+// 0x103), US-ASCII (0x600), the Japanese pseudo code pages (0x820, 0x920) and
+// EncodingUnknown (0xFFFF) are decided in CodePageForEncoding itself.
+constexpr CodePageRow kCodePages[] = {
+    {0x000, 10000}, {0x001, 10001}, {0x002, 10002}, {0x003, 10003}, {0x004, 10004}, {0x005, 10005},
+    {0x006, 10006}, {0x007, 10007}, {0x015, 10021}, {0x019, 10008}, {0x01D, 10029}, {0x023, 10081},
+    {0x024, 10082}, {0x025, 10079}, {0x026, 10010}, {0x201, 28591}, {0x202, 28592}, {0x203, 28593},
+    {0x204, 28594}, {0x205, 28595}, {0x206, 708},   {0x207, 28597}, {0x208, 28598}, {0x209, 28599},
+    {0x20F, 28605}, {0x400, 437},   {0x405, 737},   {0x406, 775},   {0x410, 850},   {0x411, 851},
+    {0x412, 852},   {0x413, 855},   {0x414, 857},   {0x415, 860},   {0x416, 861},   {0x417, 862},
+    {0x418, 863},   {0x419, 864},   {0x41A, 865},   {0x41B, 866},   {0x41C, 869},   {0x41D, 874},
+    {0x420, 932},   {0x421, 936},   {0x422, 949},   {0x423, 950},   {0x500, 1252},  {0x501, 1250},
+    {0x502, 1251},  {0x503, 1253},  {0x504, 1254},  {0x505, 1255},  {0x506, 1256},  {0x507, 1257},
+    {0x508, 1258},  {0x510, 1361},  {0x631, 936},   {0xA01, 932},   {0xC01, 37},    {0xC02, 37},
+};
+
+uint32_t TableCodePage(uint32_t base) {
+    for (const CodePageRow& row : kCodePages)
+        if (row.base == base) return row.codePage;
+    return 0;
+}
+
+// The code page of EncodingUnknown: that of the system encoding, else 1252.
+uint32_t DefaultCodePage() {
+    static uint32_t defaultCodePage = 0;
+    if (defaultCodePage == 0) {
+        HostEncoding system = SystemEncoding();
+        uint32_t mapped = 0;
+        if ((system & 0xFFFF) == 0xFFFF || !CodePageForEncoding(system, 0, mapped)) mapped = 1252;
+        defaultCodePage = mapped;
+    }
+    return defaultCodePage;
+}
+
+}  // namespace
+
+bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codePage) {
+    uint32_t page = 0;
+    if (encoding != 0xFFFFFFFFu && (encoding >> 16) == 0xFFFF) {
+        page = encoding & 0xFFFF;
+    } else {
+        uint32_t base = encoding & 0xFFFF;
+        switch (base) {
+        case 0x100:
+        case 0x101:
+        case 0x103:
+            if (unicodeForm == 2 || encoding == EncodingUtf8) page = 65001;
+            else if (unicodeForm == 0) page = 1200;
+            else if (unicodeForm == 1) page = 65000;
+            if (page != 0) {
+                codePage = page;
+                return true;
+            }
+            break;
+        case 0x600:
+            page = platform::IsValidCodePage(20127) ? 20127 : platform::AnsiCodePage();
+            break;
+        case 0x820:
+        case 0x920:
+            codePage = base == 0x820 ? CodePageIso2022Jp : CodePageEucJp;
+            return true;
+        case 0xFFFF:
+            page = DefaultCodePage();
+            break;
+        default:
+            page = TableCodePage(base);
+            break;
+        }
+    }
+    codePage = page;
+    return page != 0 && platform::IsValidCodePage(page);
+}
+
+HostEncoding FontEncoding(const StringRef& fontName) { return DirectEncoding(platform::AnsiCodePage()); }
+
+HostEncoding SystemEncoding() {
+    static HostEncoding systemEncoding = EncodingUnknown;
+    if (systemEncoding == EncodingUnknown) {
+        StringRef system = StringRef::FromCString("System", EncodingAscii);
+        systemEncoding = FontEncoding(system);
+    }
+    return systemEncoding;
+}
+
+}  // namespace text

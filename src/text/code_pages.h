@@ -1,0 +1,21 @@
+// Mapping of host encoding values to Windows code pages, and the system encoding.
+#pragma once
+
+#include <stdint.h>
+
+#include "text/host_encoding.h"
+#include "text/string_ref.h"
+
+namespace text {
+
+// Unicode forms of the Unicode bases: 0 UTF-16 (1200), 1 UTF-7 (65000), 2 UTF-8 (65001).
+// Writes the code page (0 when none) even when the result is false; true when usable.
+bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codePage);
+
+// The ANSI code page in the direct form; the font name is not consulted.
+HostEncoding FontEncoding(const StringRef& fontName);
+
+// FontEncoding of "System", computed once.
+HostEncoding SystemEncoding();
+
+}  // namespace text

@@ -1,0 +1,89 @@
+#include <limits.h>
+
+#include "text/code_pages.h"
+#include "text/japanese_converters.h"
+#include "text/platform/text_platform.h"
+#include "text/text_conversion.h"
+
+namespace text {
+namespace {
+
+// The UTF-16 form of text read in codePage: text itself when it is tagged exactly
+// EncodingUtf16, else a new record of its units (with a zero unit after them).
+StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
+    if (text.IsEmpty()) return {};
+    if (text.Encoding() == EncodingUtf16) return text;
+    if (text.Length() > INT_MAX / 2) return {};
+    int length = static_cast<int>(text.Length());
+    int count = platform::MultiByteToWide(codePage, text.CString(), length, nullptr, 0);
+    if (count <= 0 || count > INT_MAX / 2 - 1) return {};
+    StringRef units;
+    units.AssignBytes(nullptr, 2 * static_cast<uint32_t>(count) + 1);
+    if (units.IsEmpty()) return {};
+    units.SetLength(2 * static_cast<uint32_t>(count));
+    int written = platform::MultiByteToWide(codePage, text.CString(), length, units.MutableBytes(), count);
+    if (written <= 0) return {};
+    if (written < count) {
+        units.SetLength(2 * static_cast<uint32_t>(written));
+        units.MutableBytes()[2 * written] = 0;
+        units.MutableBytes()[2 * written + 1] = 0;
+    }
+    return units;
+}
+
+}  // namespace
+
+StringRef ConvertText(const StringRef& source, HostEncoding from, HostEncoding to) {
+    StringRef text = source;  // held while the conversion runs
+    if (from == to) return text;
+    uint32_t fromPage = 0;
+    uint32_t toPage = 0;
+    bool fromUsable = CodePageForEncoding(from, 0, fromPage);
+    bool toUsable = CodePageForEncoding(to, 0, toPage);
+    if (!fromUsable || !toUsable) return {};
+
+    // EUC-JP and ISO-2022-JP have no Windows code page: they go through Shift-JIS.
+    if (fromPage == CodePageEucJp || fromPage == CodePageIso2022Jp) {
+        text = fromPage == CodePageEucJp ? EucJpToShiftJis(text) : Iso2022JpToShiftJis(text);
+        fromPage = 932;
+    }
+    if (toPage == CodePageEucJp || toPage == CodePageIso2022Jp) {
+        if (fromPage != 932) return {};
+        StringRef result = toPage == CodePageEucJp ? ShiftJisToEucJp(text) : ShiftJisToIso2022Jp(text);
+        result.SetEncoding(to);
+        return result;
+    }
+
+    StringRef units = UnitsOf(text, fromPage);
+    if (units.IsEmpty()) return {};
+    uint32_t unitCount = units.Length() / 2;
+
+    if (toPage == 1200) {
+        if (units.Encoding() != to) {
+            // Tagging the caller's own UTF-16 record would change what its other holders
+            // see; give the result a record of its own.
+            if (units.Record() == text.Record()) units.AssignBytes(text.CString(), 2 * unitCount);
+            else units.MutableBytes()[units.Length()] = 0;
+            units.SetEncoding(to);
+        }
+        return units;
+    }
+
+    if (unitCount > INT_MAX) return {};
+    int count = static_cast<int>(unitCount);
+    int size = platform::WideToMultiByte(toPage, units.CString(), count, nullptr, 0);
+    if (size <= 0) return {};
+    StringRef result;
+    result.AssignBytes(nullptr, static_cast<uint32_t>(size));
+    if (result.IsEmpty()) return {};
+    int written = platform::WideToMultiByte(toPage, units.CString(), count, reinterpret_cast<char*>(result.MutableBytes()), size);
+    if (written <= 0) return {};
+    if (written < size) {
+        result.SetLength(static_cast<uint32_t>(written));
+        result.MutableBytes()[written] = 0;
+    }
+    result.SetEncoding(to);
+    return result;
+}
+
+}  // namespace text

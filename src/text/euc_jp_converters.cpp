@@ -1,0 +1,73 @@
+#include "text/converter_output.h"
+#include "text/japanese_converters.h"
+
+namespace text {
+
+StringRef EucJpToShiftJis(const StringRef& source) {
+    const StringRecord* input = source.Record();
+    ConverterOutput out(source.Length());  // never longer than the input
+    if (!out.Usable()) return {};
+    uint32_t index = 0;
+    for (int b; (b = NextByte(input, index)) >= 0;) {
+        if (IsEucJpByte(b)) {
+            int c = NextByte(input, index);
+            if (c < 0) {
+                out.Put(b);
+            } else if (IsEucJpByte(c)) {
+                int s1 = b - 0x80;
+                int s2 = c - 0x80;
+                JisToShiftJis(s1, s2);
+                out.Put(s1);
+                out.Put(s2);
+            } else {
+                out.Put(b);
+                out.Put(c);
+            }
+        } else if (b == 0x8E) {  // single shift 2: half-width katakana
+            int c = NextByte(input, index);
+            if (c < 0) {
+                out.Put(b);
+            } else if (IsHalfWidthKatakana(c)) {
+                out.Put(c);
+            } else {
+                out.Put(b);
+                out.Put(c);
+            }
+        } else {
+            out.Put(b);
+        }
+    }
+    return out.Finish();
+}
+
+StringRef ShiftJisToEucJp(const StringRef& source) {
+    const StringRecord* input = source.Record();
+    ConverterOutput out(2ull * source.Length());  // katakana double
+    if (!out.Usable()) return {};
+    uint32_t index = 0;
+    for (int b; (b = NextByte(input, index)) >= 0;) {
+        if (IsShiftJisLead(b)) {
+            int c = NextByte(input, index);
+            if (c < 0) {
+                out.Put(b);
+            } else if (IsShiftJisTrail(c)) {
+                int j1 = b;
+                int j2 = c;
+                ShiftJisToJis(j1, j2);
+                out.Put(j1 + 0x80);
+                out.Put(j2 + 0x80);
+            } else {
+                out.Put(b);
+                out.Put(c);
+            }
+        } else if (IsHalfWidthKatakana(b)) {
+            out.Put(0x8E);
+            out.Put(b);
+        } else {
+            out.Put(b);
+        }
+    }
+    return out.Finish();
+}
+
+}  // namespace text

@@ -1,0 +1,35 @@
+#include "text/upper_fold_table.h"
+
+namespace text {
+namespace {
+
+struct UpperFold {
+    uint8_t from;
+    uint8_t to;
+};
+
+// Every byte maps to itself apart from these (and a..z, folded in the builder below).
+constexpr UpperFold kMacRomanFolds[] = {
+    {0x87, 0xE7}, {0x88, 0xCB}, {0x89, 0xE5}, {0x8A, 0x80}, {0x8B, 0xCC}, {0x8C, 0x81}, {0x8D, 0x82},
+    {0x8E, 0x83}, {0x8F, 0xE9}, {0x90, 0xE6}, {0x91, 0xE8}, {0x92, 0xEA}, {0x93, 0xED}, {0x94, 0xEB},
+    {0x95, 0xEC}, {0x96, 0x84}, {0x97, 0xEE}, {0x98, 0xF1}, {0x99, 0xEF}, {0x9A, 0x85}, {0x9B, 0xCD},
+    {0x9C, 0xF2}, {0x9D, 0xF4}, {0x9E, 0xF3}, {0x9F, 0x86}, {0xBE, 0xAE}, {0xBF, 0xAF}, {0xCF, 0xCE},
+    {0xD8, 0xD9}, {0xF5, 0x49},
+};
+
+struct FoldTable {
+    uint8_t bytes[256];
+    constexpr FoldTable() : bytes() {
+        for (int i = 0; i < 256; ++i) bytes[i] = static_cast<uint8_t>(i);
+        for (int c = 'a'; c <= 'z'; ++c) bytes[c] = static_cast<uint8_t>(c - 'a' + 'A');
+        for (const UpperFold& fold : kMacRomanFolds) bytes[fold.from] = fold.to;
+    }
+};
+
+constexpr FoldTable kTable;
+
+}  // namespace
+
+const uint8_t (&UpperFoldTable)[256] = kTable.bytes;
+
+}  // namespace text

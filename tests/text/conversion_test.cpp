@@ -1,0 +1,133 @@
+// Conversions through the system's real code pages, checked against the Unicode text
+// they must give.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/code_pages.h"
+#include "text/string_operations.h"
+#include "text/text_conversion.h"
+
+using namespace text;
+
+namespace {
+
+StringRef Bytes(const std::string& bytes, HostEncoding encoding) {
+    StringRef s;
+    s.AssignBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    s.SetEncoding(encoding);
+    return s;
+}
+
+std::u16string Units(const StringRef& s) {
+    std::u16string units(s.Length() / 2, u'\0');
+    memcpy(&units[0], s.CString(), units.size() * 2);
+    return units;
+}
+
+std::string Text(const StringRef& s) { return std::string(s.CString(), s.Length()); }
+
+StringRef Utf16(const std::u16string& units) {
+    StringRef s;
+    s.AssignBytes(units.data(), static_cast<uint32_t>(units.size() * 2));
+    s.SetEncoding(EncodingUtf16);
+    return s;
+}
+
+}  // namespace
+
+TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
+    struct Case {
+        const char* name;
+        HostEncoding encoding;
+        std::string bytes;
+        std::u16string units;
+    } cases[] = {
+        {"Macintosh Roman", 0x000, "caf\x8E \xA5", u"caf\u00E9 \u2022"},
+        {"Macintosh Roman, high half ignored", 0x00010000, "\x8E", u"\u00E9"},
+        {"Windows-1251", 0x502, "\xCF\xF0\xE8\xE2\xE5\xF2", u"\u041F\u0440\u0438\u0432\u0435\u0442"},
+        {"Windows-1252", 0x500, "caf\xE9 \x80", u"caf\u00E9 \u20AC"},
+        {"Windows-1252 direct", 0xFFFF04E4, "\xE9", u"\u00E9"},
+        {"ISO 8859-5", 0x205, "\xBF", u"\u041F"},
+        {"Shift-JIS", 0x420, "\x88\x9F\x82\xA0", u"\u4E9C\u3042"},
+        {"Shift-JIS (0xA01)", 0xA01, "\xB1", u"\uFF71"},
+        {"EUC-JP through Shift-JIS", 0x920, "\xB0\xA1", u"\u4E9C"},
+        {"ISO-2022-JP through Shift-JIS", 0x820, "A\x1B$B\x30\x21\x1B(JB", u"A\u4E9CB"},
+        {"UTF-8", EncodingUtf8, "\xC3\xA9", u"\u00E9"},
+        {"UTF-8 four bytes", EncodingUtf8, "\xF0\x9F\x98\x80!", u"\U0001F600!"},
+        {"UTF-8 invalid byte", EncodingUtf8, "a\xFF", u"a\uFFFD"},
+        {"ASCII", EncodingAscii, "plain", u"plain"},
+        {"untagged: system encoding", EncodingUnknown, "caf\xE9", u"caf\u00E9"},
+    };
+    ASSERT_EQ(1252u, GetACP()) << "the cases assume the prefix's ANSI code page";
+    for (const Case& c : cases) {
+        StringRef source = Bytes(c.bytes, c.encoding);
+        StringRef units = ToUtf16(source);
+        EXPECT_EQ(EncodingUtf16, units.Encoding()) << c.name;
+        EXPECT_EQ(c.units, Units(units)) << c.name;
+        EXPECT_EQ(0, units.WideChars()[units.Length() / 2]) << c.name << ": zero unit after the text";
+        EXPECT_EQ(c.encoding, source.Encoding()) << c.name << ": the source keeps its tag";
+    }
+}
+
+TEST(ToUtf16, Utf8TwoBytesGiveOneUnit) {
+    StringRef units = ToUtf16(Bytes("\xC3\xA9", EncodingUtf8));
+    EXPECT_EQ(2u, units.Length());
+    EXPECT_EQ(0x00E9, units.Utf16View()[0]);
+    EXPECT_EQ(0, units.Utf16View()[1]);
+}
+
+TEST(ToUtf16, EmptyAndUtf16ShareTheSource) {
+    EXPECT_TRUE(ToUtf16(StringRef()).IsEmpty());
+    StringRef units = Utf16(u"hi");
+    EXPECT_EQ(units.Record(), ToUtf16(units).Record());
+}
+
+TEST(ToUtf16, NoUsableCodePageGivesTheEmptyString) {
+    for (HostEncoding e : {0x102u, 0x008u, 0x7FFu, 0xFFFF0000u, 0xFFFF0001u})
+        EXPECT_TRUE(ToUtf16(Bytes("abc\xE9", e)).IsEmpty()) << std::hex << e;
+}
+
+TEST(ToSystemEncoding, GivesAnsiBytes) {
+    struct Case {
+        const char* name;
+        StringRef source;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-16", Utf16(u"caf\u00E9 \u20AC"), "caf\xE9 \x80"},
+        {"Macintosh Roman", Bytes("caf\x8E", 0x000), "caf\xE9"},
+        {"UTF-8", Bytes("caf\xC3\xA9", EncodingUtf8), "caf\xE9"},
+        {"untagged passes through", Bytes("caf\x8E", EncodingUnknown), "caf\x8E"},
+    };
+    for (const Case& c : cases) {
+        StringRef bytes = ToSystemEncoding(c.source);
+        EXPECT_EQ(c.bytes, Text(bytes)) << c.name;
+        EXPECT_EQ(0, bytes.CString()[bytes.Length()]) << c.name;
+    }
+}
+
+TEST(ConvertEncoding, ToEncodingsWithoutCodePageServices) {
+    struct Case {
+        const char* name;
+        StringRef source;
+        HostEncoding target;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-16 to UTF-8", Utf16(u"\u00E9\u4E9C"), EncodingUtf8, "\xC3\xA9\xE4\xBA\x9C"},
+        {"UTF-16 to EUC-JP gives nothing", Utf16(u"\u4E9C"), 0x920, ""},
+        {"Shift-JIS to EUC-JP", Bytes("\x88\x9F", 0x420), 0x920, "\xB0\xA1"},
+        {"Shift-JIS to ISO-2022-JP", Bytes("\x82\xA0" "A", 0x420), 0x820, "\x1B$B\x24\x22\x1B(JA"},
+        {"EUC-JP to ISO-2022-JP", Bytes("\xB0\xA1", 0x920), 0x820, "\x1B$B\x30\x21\x1B(J"},
+        {"Windows-1252 to EUC-JP gives nothing", Bytes("\xE9", 0x500), 0x920, ""},
+        {"Macintosh Roman to Windows-1251 (best fit)", Bytes("\x8E\x87", 0x000), 0x502, "ea"},
+        {"Windows-1251 to Macintosh Cyrillic", Bytes("\xCF", 0x502), 0x007, "\x8F"},
+    };
+    for (const Case& c : cases) {
+        StringRef result;
+        ConvertEncoding(result, c.source, c.target);
+        EXPECT_EQ(c.bytes, Text(result)) << c.name;
+        if (!result.IsEmpty()) EXPECT_EQ(c.target, result.Encoding()) << c.name;
+    }
+}
