@@ -131,3 +131,21 @@ TEST(ConvertEncoding, ToEncodingsWithoutCodePageServices) {
         if (!result.IsEmpty()) EXPECT_EQ(c.target, result.Encoding()) << c.name;
     }
 }
+
+TEST(ConvertText, UnitsRetaggedInTheUtf16FamilyGetTheirOwnRecord) {
+    StringRef source = Utf16(u"hi");
+    StringRef holder = source;
+    StringRef result = ConvertText(source, EncodingUtf16, 0x101);
+    EXPECT_EQ(u"hi", Units(result));
+    EXPECT_EQ(0x101u, result.Encoding());
+    EXPECT_NE(source.Record(), result.Record());
+    EXPECT_EQ(EncodingUtf16, holder.Encoding()) << "the other holders keep their tag";
+}
+
+TEST(ConvertText, SameEncodingSharesAndUnusableGivesNothing) {
+    StringRef source = Bytes("abc", 0x500);
+    EXPECT_EQ(source.Record(), ConvertText(source, 0x500, 0x500).Record());
+    EXPECT_TRUE(ConvertText(source, 0x500, 0x102).IsEmpty());
+    EXPECT_TRUE(ConvertText(source, 0x102, 0x500).IsEmpty());
+    EXPECT_TRUE(ConvertText(StringRef(), 0x500, EncodingUtf16).IsEmpty());
+}
