@@ -11,6 +11,16 @@ HostResolver g_resolver = nullptr;
 struct Binding {
     const char* name;
     void* address;
+    Binding* next;
+};
+
+Binding* g_bindings = nullptr;  // every binding, for ForgetBindings
+
+struct BindingRegistration {
+    explicit BindingRegistration(Binding& binding) {
+        binding.next = g_bindings;
+        g_bindings = &binding;
+    }
 };
 
 template <typename Fn>
@@ -19,7 +29,9 @@ Fn Bind(Binding& binding) {
     return reinterpret_cast<Fn>(binding.address);
 }
 
-#define HOST_ENTRY(entry) Binding entry##Binding = {#entry, nullptr}
+#define HOST_ENTRY(entry)                          \
+    Binding entry##Binding = {#entry, nullptr, nullptr}; \
+    BindingRegistration entry##Registration(entry##Binding)
 HOST_ENTRY(PluginRegisterControl);
 HOST_ENTRY(QORAGetQXVersion);
 HOST_ENTRY(StringGetCString);
@@ -59,6 +71,10 @@ HOST_ENTRY(QORAGetGraphicsOrigin);
 
 void SetResolver(HostResolver resolver) { g_resolver = resolver; }
 HostResolver Resolver() { return g_resolver; }
+
+void ForgetBindings() {
+    for (Binding* b = g_bindings; b; b = b->next) b->address = nullptr;
+}
 
 void PluginRegisterControl(ControlDefinition* definition) {
     if (auto f = Bind<void(QORA_CALL*)(ControlDefinition*)>(PluginRegisterControlBinding)) f(definition);

@@ -16,6 +16,8 @@ namespace host {
 // Stores the resolver; called once by the entry.
 void SetResolver(HostResolver resolver);
 HostResolver Resolver();
+// Empties every cache. The plugin itself never unbinds; a test starts from scratch with it.
+void ForgetBindings();
 
 void PluginRegisterControl(ControlDefinition* definition);
 double QORAGetQXVersion();

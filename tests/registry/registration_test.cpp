@@ -1,7 +1,180 @@
+// Registration through the loaded plugin, and the method-table rewrite for old hosts.
 #include <gtest/gtest.h>
 
-#include "registry/control_definitions.h"
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
 
-TEST(DefinitionRecords, TenClassesCarryVersionNine) {
-    EXPECT_EQ(9u, BevelButtonDefinition.version);
+#include "harness/emulated_host.h"
+#include "host/host_binding.h"
+#include "registry/registration.h"
+
+namespace {
+
+struct Header {
+    const char* name;
+    uint32_t dataSize;
+    uint32_t flags;
+    uint32_t icon;
+    int32_t width;
+    int32_t height;
+};
+
+// The classes in the order the host must receive them, with the values it reads.
+const Header kHeaders[] = {
+    {"BevelButton", 152, 0x1D8, 172, 60, 22},    {"ChasingArrows", 20, 0xD0, 178, 16, 16},
+    {"ProgressWheel", 20, 0xD0, 178, 16, 16},    {"LittleArrows", 24, 0xD0, 176, 13, 23},
+    {"UpDownArrows", 24, 0xD0, 176, 13, 23},     {"Placard", 12, 0x158, 186, 64, 64},
+    {"Separator", 4, 0xD0, 180, 64, 4},          {"PopupArrow", 12, 0xD0, 184, 10, 10},
+    {"DisclosureTriangle", 24, 0xD0, 174, 18, 18}, {"ImageWell", 32, 0x1D8, 182, 32, 32},
+};
+
+TEST(Registration, TenClassesInOrderWithTheirHeaders) {
+    harness::EmulatedHost host;
+    ASSERT_TRUE(host.Errors().empty()) << host.Errors().front();
+    EXPECT_EQ(std::vector<int32_t>{9}, host.PluginVersions());
+    ASSERT_EQ(10u, host.Registered().size());
+    for (size_t i = 0; i < 10; ++i) {
+        const ControlDefinition& d = *host.Registered()[i];
+        const Header& h = kHeaders[i];
+        SCOPED_TRACE(h.name);
+        EXPECT_STREQ(h.name, d.name);
+        EXPECT_EQ(9u, d.version);
+        EXPECT_EQ(h.dataSize, d.dataSize);
+        EXPECT_EQ(h.flags, d.flags);
+        EXPECT_EQ(h.icon, d.paletteIcon1);
+        EXPECT_EQ(h.icon + 1, d.paletteIcon2);
+        EXPECT_EQ(h.width, d.defaultWidth);
+        EXPECT_EQ(h.height, d.defaultHeight);
+        EXPECT_EQ(nullptr, d.reservedTable1);
+        EXPECT_EQ(0u, d.reservedCount1);
+        EXPECT_EQ(nullptr, d.reservedTable2);
+        EXPECT_EQ(0u, d.reservedCount2);
+        EXPECT_NE(nullptr, d.behaviour);
+        // Slots no class uses.
+        EXPECT_EQ(nullptr, d.behaviour->reserved22);
+        EXPECT_EQ(nullptr, d.behaviour->reserved23);
+        EXPECT_EQ(nullptr, d.behaviour->reserved24);
+        EXPECT_EQ(nullptr, d.behaviour->reserved26);
+        EXPECT_EQ(nullptr, d.behaviour->reserved27);
+        // Every class fills close, state changed and native handle, and has no window.
+        EXPECT_NE(nullptr, d.behaviour->close);
+        EXPECT_NE(nullptr, d.behaviour->stateChanged);
+        ASSERT_NE(nullptr, d.behaviour->nativeHandle);
+    }
 }
+
+TEST(Registration, PairsShareTheirBehaviourTable) {
+    harness::EmulatedHost host;
+    EXPECT_EQ(host.Definition("ChasingArrows")->behaviour, host.Definition("ProgressWheel")->behaviour);
+    EXPECT_EQ(host.Definition("LittleArrows")->behaviour, host.Definition("UpDownArrows")->behaviour);
+}
+
+TEST(Registration, ResolverThatKnowsNothingRegistersNothing) {
+    harness::HostOptions options;
+    options.knowsNoNames = true;
+    harness::EmulatedHost host(options);
+    EXPECT_TRUE(host.Registered().empty());
+    EXPECT_TRUE(host.PluginVersions().empty());
+    // The entry asked for the version entry once and looked for the registration entry.
+    const auto& asked = host.ResolverRequests();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ("RegisterPluginVersion", asked.front());
+    EXPECT_EQ(1, std::count(asked.begin(), asked.end(), std::string("RegisterPluginVersion")));
+}
+
+TEST(Registration, MissingVersionEntryStillRegisters) {
+    harness::HostOptions options;
+    options.withheld.insert("RegisterPluginVersion");
+    harness::EmulatedHost host(options);
+    EXPECT_TRUE(host.PluginVersions().empty());
+    EXPECT_EQ(10u, host.Registered().size());
+}
+
+// ---- The method-table rewrite, on a definition of the test's own ------------------------
+
+int32_t g_version_calls = 0;
+double g_reported_version = 0;
+std::vector<ControlDefinition*> g_registered;
+std::vector<MethodEntry*> g_methods_seen;
+
+double QORA_CALL FakeVersion() {
+    ++g_version_calls;
+    return g_reported_version;
+}
+void QORA_CALL FakeRegister(ControlDefinition* d) {
+    g_registered.push_back(d);
+    g_methods_seen.push_back(d->methods);
+}
+bool g_offer_version = true;
+void* QORA_CALL FakeResolver(const char* name) {
+    if (std::string(name) == "QORAGetQXVersion") return g_offer_version ? reinterpret_cast<void*>(FakeVersion) : nullptr;
+    if (std::string(name) == "PluginRegisterControl") return reinterpret_cast<void*>(FakeRegister);
+    return nullptr;
+}
+
+void QORA_CALL MethodA(ControlInstance) {}
+void QORA_CALL MethodB(ControlInstance) {}
+void QORA_CALL AssignB(ControlInstance, int32_t) {}
+
+class MethodRewrite : public ::testing::TestWithParam<std::tuple<double, bool, bool>> {
+protected:
+    void SetUp() override {
+        host::ForgetBindings();
+        host::SetResolver(FakeResolver);
+        g_registered.clear();
+        g_methods_seen.clear();
+        g_version_calls = 0;
+    }
+    void TearDown() override {
+        host::SetResolver(nullptr);
+        host::ForgetBindings();
+    }
+};
+
+TEST_P(MethodRewrite, RowsBelow59BecomeThreeWords) {
+    g_reported_version = std::get<0>(GetParam());
+    g_offer_version = std::get<1>(GetParam());
+    const bool rewritten = std::get<2>(GetParam());
+    MethodEntry rows[] = {
+        {RowProc(MethodA), nullptr, "A()", 0},
+        {RowProc(MethodB), RowProc(AssignB), "B() As Integer", 0},
+    };
+    BehaviourTable behaviour = {};
+    ControlDefinition d = {};
+    d.version = 9;
+    d.methods = rows;
+    d.methodCount = 2;
+    d.behaviour = &behaviour;
+    RegisterDefinition(&d);
+    ASSERT_EQ(1u, g_registered.size());
+    EXPECT_EQ(2u, d.methodCount);
+    if (!rewritten) {
+        EXPECT_EQ(rows, d.methods);
+        return;
+    }
+    ASSERT_NE(rows, d.methods);
+    const auto* legacy = reinterpret_cast<const LegacyMethodEntry*>(d.methods);
+    EXPECT_EQ(RowProc(MethodA), legacy[0].function);
+    EXPECT_EQ(nullptr, legacy[0].assignFunction);
+    EXPECT_STREQ("A()", legacy[0].declaration);
+    EXPECT_EQ(RowProc(MethodB), legacy[1].function);
+    EXPECT_EQ(RowProc(AssignB), legacy[1].assignFunction);
+    EXPECT_STREQ("B() As Integer", legacy[1].declaration);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, MethodRewrite,
+                         ::testing::Values(std::make_tuple(5.5, true, true), std::make_tuple(5.8999, true, true),
+                                           std::make_tuple(5.9, true, false), std::make_tuple(2019.0, true, false),
+                                           std::make_tuple(0.0, false, true)));
+
+TEST_F(MethodRewrite, VersionIsReadForEveryDefinition) {
+    g_reported_version = 2019.0;
+    g_offer_version = true;
+    RegisterAllDefinitions();
+    EXPECT_EQ(10, g_version_calls);
+    ASSERT_EQ(10u, g_registered.size());
+}
+
+}  // namespace

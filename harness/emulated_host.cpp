@@ -1,0 +1,361 @@
+#include "harness/emulated_host.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <sstream>
+
+#include "harness/host_entries.h"
+#include "harness/placed_control.h"
+
+namespace harness {
+namespace {
+
+EmulatedHost* g_current = nullptr;
+
+void* QORA_CALL ResolveEntry(const char* name) {
+    return g_current && name ? g_current->Resolve(name) : nullptr;
+}
+
+std::string PluginPath() {
+    if (const char* path = getenv("CLASSIC_PLUGIN_PATH")) return path;
+    char exe[MAX_PATH] = {0};
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string dir(exe);
+    size_t slash = dir.find_last_of("\\/");
+    dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
+    return dir + "ClassicControls.dll";
+}
+
+// "MouseDown(X As Integer, Y As Integer) As Boolean" -> name, parameter types, result type.
+EmulatedHost::EventInfo ParseDeclaration(const char* declaration) {
+    EmulatedHost::EventInfo info;
+    std::string text(declaration ? declaration : "");
+    size_t open = text.find('(');
+    size_t close = text.rfind(')');
+    info.name = text.substr(0, open);
+    if (open != std::string::npos && close != std::string::npos && close > open) {
+        std::string params = text.substr(open + 1, close - open - 1);
+        std::stringstream list(params);
+        std::string param;
+        while (std::getline(list, param, ',')) {
+            size_t as = param.rfind(" As ");
+            if (as == std::string::npos) as = param.rfind(" as ");
+            if (as != std::string::npos) info.parameterTypes.push_back(param.substr(as + 4));
+        }
+        size_t as = text.find(" As ", close);
+        if (as == std::string::npos) as = text.find(" as ", close);
+        if (as != std::string::npos) info.resultType = text.substr(as + 4);
+    }
+    return info;
+}
+
+LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+std::vector<std::string> GraphicsObject::SelectionProblems() const {
+    std::vector<std::string> problems;
+    HDC dc = surface->Dc();
+    if (GetCurrentObject(dc, OBJ_PEN) != surface->OriginalPen()) problems.push_back("a pen is left selected");
+    if (GetCurrentObject(dc, OBJ_BRUSH) != surface->OriginalBrush()) problems.push_back("a brush is left selected");
+    if (GetCurrentObject(dc, OBJ_FONT) != surface->OriginalFont()) problems.push_back("a font is left selected");
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    if (GetClipRgn(dc, clip) == 1) problems.push_back("clipping is left on");
+    DeleteObject(clip);
+    return problems;
+}
+
+EmulatedHost::EmulatedHost(HostOptions options) : options_(options) {
+    g_current = this;
+    ResetPlatform();
+    window_.reset(new Surface(options_.windowWidth, options_.windowHeight, options_.windowBackground));
+    CreateWindows();
+    plugin_ = LoadLibraryA(PluginPath().c_str());
+    if (!plugin_) {
+        NoteError("ClassicControls.dll could not be loaded from " + PluginPath());
+        return;
+    }
+    InstallPlatformHooks(plugin_);
+    typedef void(QORA_CALL * PluginMain)(HostResolver);
+    auto main = reinterpret_cast<PluginMain>(GetProcAddress(plugin_, "QORAPluginMain"));
+    if (!main) {
+        NoteError("ClassicControls.dll has no QORAPluginMain");
+        return;
+    }
+    main(ResolveEntry);
+}
+
+EmulatedHost::~EmulatedHost() {
+    // The host destroys every control that is still placed, newest first.
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if ((*it)->Constructed()) (*it)->Destruct();
+    controls_.clear();
+    if (plugin_) FreeLibrary(plugin_);
+    for (HostStringRecord* s : strings_) {
+        delete[] s->buffer;
+        delete s;
+    }
+    for (HostObjectRecord* o : objects_) {
+        if (o->kind == ObjectKind::Graphics) {
+            delete reinterpret_cast<GraphicsObject*>(o);
+            continue;
+        }
+        if (o->bitmap) DeleteObject(o->bitmap);
+        delete o;
+    }
+    if (frame_) DestroyWindow(frame_);
+    if (g_current == this) g_current = nullptr;
+}
+
+EmulatedHost* EmulatedHost::Current() { return g_current; }
+HostResolver EmulatedHost::ResolverFunction() { return ResolveEntry; }
+
+void* EmulatedHost::Resolve(const char* name) {
+    resolverRequests_.push_back(name);
+    if (options_.knowsNoNames || options_.withheld.count(name)) return nullptr;
+    if (!options_.onlyNames.empty() && !options_.onlyNames.count(name)) return nullptr;
+    return EntryAddress(name);
+}
+
+ControlDefinition* EmulatedHost::Definition(const std::string& className) const {
+    for (ControlDefinition* d : registered_)
+        if (d->name && className == d->name) return d;
+    return nullptr;
+}
+
+void EmulatedHost::OnRegister(ControlDefinition* definition) {
+    registered_.push_back(definition);
+    definition->instanceDataOffset = kInstanceDataOffset;
+    for (uint32_t i = 0; i < definition->eventCount; ++i) {
+        EventEntry& event = definition->events[i];
+        event.hostId = nextEventId_++;
+        events_[event.hostId] = ParseDeclaration(event.declaration);
+    }
+}
+
+const EmulatedHost::EventInfo* EmulatedHost::EventById(uint32_t id) const {
+    auto it = events_.find(id);
+    return it == events_.end() ? nullptr : &it->second;
+}
+
+// ---- Strings ---------------------------------------------------------------------------
+
+HostString EmulatedHost::NewString(const std::string& bytes, uint32_t encoding) {
+    auto* record = new HostStringRecord();
+    record->refCount = 1;
+    record->capacity = static_cast<uint32_t>(bytes.size() + 2);
+    record->length = static_cast<uint32_t>(bytes.size());
+    record->encoding = encoding;
+    // The buffer lies apart from the header, as host strings may.
+    record->buffer = new uint8_t[bytes.size() + 2];
+    record->buffer[0] = static_cast<uint8_t>(bytes.size() > 255 ? 255 : bytes.size());
+    memcpy(record->buffer + 1, bytes.data(), bytes.size());
+    record->buffer[bytes.size() + 1] = 0;
+    strings_.insert(record);
+    return record;
+}
+
+HostStringRecord* EmulatedHost::StringRecord(HostString s) const {
+    auto* record = static_cast<HostStringRecord*>(s);
+    return s && strings_.count(record) ? record : nullptr;
+}
+
+std::string EmulatedHost::Bytes(HostString s) const {
+    HostStringRecord* record = StringRecord(s);
+    return record ? std::string(reinterpret_cast<const char*>(record->buffer + 1), record->length) : std::string();
+}
+
+uint32_t EmulatedHost::Encoding(HostString s) const {
+    HostStringRecord* record = StringRecord(s);
+    return record ? record->encoding : 0;
+}
+
+int32_t EmulatedHost::RefCount(HostString s) const {
+    HostStringRecord* record = StringRecord(s);
+    return record ? record->refCount : 0;
+}
+
+void EmulatedHost::Release(HostString s) {
+    HostStringRecord* record = StringRecord(s);
+    if (!record) return;
+    if (record->refCount <= 0) return NoteError("test released a dead string");
+    --record->refCount;
+}
+
+// ---- Objects ---------------------------------------------------------------------------
+
+HostObjectRecord* EmulatedHost::Object(HostObject o) const {
+    auto* record = static_cast<HostObjectRecord*>(o);
+    return o && objects_.count(record) ? record : nullptr;
+}
+
+HostObject EmulatedHost::NewPicture(int width, int height, COLORREF fill, uint8_t drawFlag) {
+    auto* record = new HostObjectRecord{kObjectMagic, 1, ObjectKind::Picture, "Picture"};
+    record->width = width;
+    record->height = height;
+    record->drawFlag = drawFlag;
+    HDC screen = GetDC(nullptr);
+    record->bitmap = CreateCompatibleBitmap(screen, width > 0 ? width : 1, height > 0 ? height : 1);
+    ReleaseDC(nullptr, screen);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, record->bitmap);
+    HBRUSH brush = CreateSolidBrush(fill);
+    RECT r = {0, 0, width, height};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    objects_.insert(record);
+    return record;
+}
+
+HostObject EmulatedHost::NewReceiver(bool performsAction) {
+    auto* record = new HostObjectRecord{kObjectMagic, 1, ObjectKind::Receiver, "Receiver"};
+    record->performsAction = performsAction;
+    objects_.insert(record);
+    return record;
+}
+
+HostObject EmulatedHost::NewPlainObject(const std::string& className) {
+    auto* record = new HostObjectRecord{kObjectMagic, 1, ObjectKind::Plain, className};
+    objects_.insert(record);
+    return record;
+}
+
+int32_t EmulatedHost::ObjectRefCount(HostObject o) const {
+    HostObjectRecord* record = Object(o);
+    return record ? record->refCount : 0;
+}
+
+void EmulatedHost::ReleaseObject(HostObject o) {
+    HostObjectRecord* record = Object(o);
+    if (!record) return;
+    if (record->refCount <= 0) return NoteError("test released a dead object");
+    if (--record->refCount == 0 && record->kind == ObjectKind::Graphics)
+        DestroyGraphics(reinterpret_cast<GraphicsObject*>(record));
+}
+
+int EmulatedHost::HeldByPlugin(const void* handle) const {
+    auto it = counts_.find(handle);
+    return it == counts_.end() ? 0 : it->second.HeldByPlugin();
+}
+
+int EmulatedHost::TotalHeldByPlugin() const {
+    int total = 0;
+    for (const auto& entry : counts_) total += entry.second.HeldByPlugin();
+    return total;
+}
+
+// ---- Graphics --------------------------------------------------------------------------
+
+GraphicsObject* EmulatedHost::NewOffscreenGraphics(int width, int height, int32_t originX, int32_t originY,
+                                                   COLORREF fill) {
+    auto* graphics = new GraphicsObject();
+    graphics->header = HostObjectRecord{kObjectMagic, 1, ObjectKind::Graphics, "Graphics"};
+    graphics->offscreen = true;
+    graphics->originX = originX;
+    graphics->originY = originY;
+    graphics->surface.reset(new Surface(width, height, fill));
+    objects_.insert(&graphics->header);
+    return graphics;
+}
+
+GraphicsObject* EmulatedHost::NewControlGraphics(PlacedControl& control) {
+    auto* graphics = new GraphicsObject();
+    graphics->header = HostObjectRecord{kObjectMagic, 1, ObjectKind::Graphics, "Graphics"};
+    graphics->bounds = control.bounds;
+    graphics->control = &control;
+    const int width = control.bounds.right - control.bounds.left;
+    const int height = control.bounds.bottom - control.bounds.top;
+    graphics->surface.reset(new Surface(width, height, options_.windowBackground));
+    graphics->surface->CopyFrom(*window_, control.bounds.left, control.bounds.top, width, height, 0, 0);
+    SetWindowOrgEx(graphics->Dc(), control.bounds.left, control.bounds.top, nullptr);
+    objects_.insert(&graphics->header);
+    return graphics;
+}
+
+void EmulatedHost::DestroyGraphics(GraphicsObject* graphics) {
+    for (const std::string& problem : graphics->SelectionProblems()) NoteError("graphics released: " + problem);
+    if (!graphics->offscreen) {
+        const HostRect& b = graphics->bounds;
+        window_->CopyFrom(*graphics->surface, 0, 0, b.right - b.left, b.bottom - b.top, b.left, b.top);
+        AddLog(graphics->control ? graphics->control->Instance() : nullptr, "graphics released");
+    }
+    // The record stays known (dead, count 0) until the host goes, so late misuse is caught.
+    graphics->surface.reset(new Surface(1, 1, 0));
+}
+
+// ---- Windows ---------------------------------------------------------------------------
+
+void EmulatedHost::CreateWindows() {
+    auto* record = new HostObjectRecord{kObjectMagic, 1, ObjectKind::Window, "Window"};
+    objects_.insert(record);
+    windowObject_ = record;
+    if (!options_.createWindow) return;
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = HostWindowProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "ClassicHostWindow";
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        registered = RegisterClassA(&wc) != 0;
+    }
+    frame_ = CreateWindowExA(0, "ClassicHostWindow", "Emulated host", WS_OVERLAPPEDWINDOW, 0, 0,
+                             options_.windowWidth + 40, options_.windowHeight + 60, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    if (!frame_) return;
+    HWND parent = frame_;
+    if (options_.inTabControl) {
+        tab_ = CreateWindowExA(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE, 4, 4, options_.windowWidth + 8,
+                               options_.windowHeight + 8, frame_, nullptr, GetModuleHandleA(nullptr), nullptr);
+        if (tab_) parent = tab_;
+    }
+    record->hwnd = CreateWindowExA(0, "ClassicHostWindow", "", WS_CHILD | WS_VISIBLE, 2, 2, options_.windowWidth,
+                                   options_.windowHeight, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+// ---- Controls --------------------------------------------------------------------------
+
+PlacedControl& EmulatedHost::Place(const std::string& className, HostRect bounds, bool construct) {
+    ControlDefinition* definition = Definition(className);
+    if (!definition) {
+        NoteError("no registered class " + className);
+        static ControlDefinition none = {};
+        static BehaviourTable noBehaviour = {};
+        none.behaviour = &noBehaviour;
+        none.name = "";
+        definition = &none;
+    }
+    controls_.emplace_back(new PlacedControl(*this, *definition, bounds));
+    PlacedControl& control = *controls_.back();
+    if (construct) control.Construct();
+    return control;
+}
+
+void EmulatedHost::Remove(PlacedControl& control) {
+    if (control.Constructed()) control.Destruct();
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        if (it->get() == &control) {
+            controls_.erase(it);
+            return;
+        }
+    }
+}
+
+PlacedControl* EmulatedHost::ControlOf(ControlInstance instance) const {
+    for (const auto& control : controls_)
+        if (control->Instance() == instance) return control.get();
+    return nullptr;
+}
+
+std::vector<std::string> EmulatedHost::LogTexts() const {
+    std::vector<std::string> texts;
+    for (const LogEntry& entry : log_) texts.push_back(entry.text);
+    return texts;
+}
+
+}  // namespace harness

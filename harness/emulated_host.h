@@ -1,0 +1,182 @@
+// The emulated host: loads ClassicControls.dll, enters it with its own resolver and
+// implements every host entry the plugin binds, with reference counts, graphics on DIB
+// sections, recording event handlers, pictures and windows.
+#pragma once
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "harness/host_objects.h"
+#include "harness/platform_hooks.h"
+#include "harness/surface.h"
+#include "registry/definition_records.h"
+
+namespace harness {
+
+class EmulatedHost;
+class PlacedControl;
+
+// A host graphics object: a DIB surface with a device context. Control graphics map
+// window coordinates to the surface with the device origin at the control's top-left;
+// offscreen graphics have device coordinates equal to logical ones and an origin that
+// QORAGetGraphicsOrigin reports.
+struct GraphicsObject {
+    HostObjectRecord header;
+    bool offscreen = false;
+    int32_t originX = 0;
+    int32_t originY = 0;
+    bool reportsOrigin = true;
+    std::unique_ptr<Surface> surface;
+    HostRect bounds = {0, 0, 0, 0};  // control graphics: where it lies in the window
+    PlacedControl* control = nullptr;
+
+    HDC Dc() const { return surface->Dc(); }
+    COLORREF Pixel(int x, int y) const { return surface->Pixel(x, y); }
+    // Problems left by a drawing: a pen, brush or font still selected, or clipping left on.
+    std::vector<std::string> SelectionProblems() const;
+};
+
+struct LogEntry {
+    ControlInstance instance;
+    std::string text;
+};
+
+struct HostOptions {
+    double version = 2019.0;          // QORAGetQXVersion
+    bool knowsNoNames = false;        // the resolver answers null for every name
+    std::set<std::string> onlyNames;  // when not empty: the only names the resolver knows
+    std::set<std::string> withheld;   // names the resolver does not know
+    int windowWidth = 240;
+    int windowHeight = 160;
+    COLORREF windowBackground = RGB(0x12, 0x34, 0x56);
+    bool createWindow = true;         // a real HWND for the host window when a display exists
+    bool inTabControl = false;        // the window's control area lies inside a SysTabControl32
+    int32_t win32Charset = 0;
+    std::string defaultFont = "System";
+    std::string defaultCaption = "Untitled";
+    int32_t defaultFontSize = 0;
+    uint32_t defaultEncoding = 0x08000100;  // UTF-8
+};
+
+class EmulatedHost {
+public:
+    explicit EmulatedHost(HostOptions options = HostOptions());
+    ~EmulatedHost();
+    EmulatedHost(const EmulatedHost&) = delete;
+    EmulatedHost& operator=(const EmulatedHost&) = delete;
+
+    static EmulatedHost* Current();
+    HMODULE Plugin() const { return plugin_; }
+    HostOptions& Options() { return options_; }
+
+    // Resolver.
+    void Withhold(const std::string& name) { options_.withheld.insert(name); }
+    void Offer(const std::string& name) { options_.withheld.erase(name); }
+    void SetKnowsNoNames(bool value) { options_.knowsNoNames = value; }
+    const std::vector<std::string>& ResolverRequests() const { return resolverRequests_; }
+    void* Resolve(const char* name);
+    // The resolver function itself, for tests that enter the plugin's code linked in.
+    static HostResolver ResolverFunction();
+
+    // Registration.
+    const std::vector<ControlDefinition*>& Registered() const { return registered_; }
+    ControlDefinition* Definition(const std::string& className) const;
+    const std::vector<int32_t>& PluginVersions() const { return pluginVersions_; }
+    static const uint32_t kInstanceDataOffset = 24;
+
+    // Strings, owned by the caller (count 1) until released with Release().
+    HostString NewString(const std::string& bytes, uint32_t encoding);
+    HostString NewString(const std::string& bytes) { return NewString(bytes, options_.defaultEncoding); }
+    std::string Bytes(HostString s) const;
+    uint32_t Encoding(HostString s) const;
+    int32_t RefCount(HostString s) const;
+    void Release(HostString s);
+
+    // Objects, owned by the caller (count 1) until released with ReleaseObject().
+    HostObject NewPicture(int width, int height, COLORREF fill, uint8_t drawFlag = 0);
+    HostObject NewReceiver(bool performsAction = true);
+    HostObject NewPlainObject(const std::string& className);
+    int32_t ObjectRefCount(HostObject o) const;
+    void ReleaseObject(HostObject o);
+    HostObjectRecord* Object(HostObject o) const;
+
+    // References the plugin holds now (locks plus owned results, less unlocks), per handle and overall.
+    int HeldByPlugin(const void* handle) const;
+    int TotalHeldByPlugin() const;
+    // Misuse seen: unlocks of dead or unknown handles, counts below zero.
+    const std::vector<std::string>& Errors() const { return errors_; }
+    void NoteError(const std::string& error) { errors_.push_back(error); }
+
+    // Graphics.
+    Surface& WindowSurface() { return *window_; }
+    COLORREF Pixel(int x, int y) const { return window_->Pixel(x, y); }
+    // An offscreen graphics object, owned by the caller (release with ReleaseObject).
+    GraphicsObject* NewOffscreenGraphics(int width, int height, int32_t originX, int32_t originY,
+                                         COLORREF fill = RGB(0x12, 0x34, 0x56));
+    GraphicsObject* NewControlGraphics(PlacedControl& control);
+
+    // Windows.
+    HostObject WindowObject() { return windowObject_; }
+    HWND WindowHandle() const { return windowObject_ ? Object(windowObject_)->hwnd : nullptr; }
+    HWND FrameHandle() const { return frame_; }
+
+    // Controls.
+    PlacedControl& Place(const std::string& className, HostRect bounds, bool construct = true);
+    void Remove(PlacedControl& control);
+    PlacedControl* ControlOf(ControlInstance instance) const;
+    const std::vector<std::unique_ptr<PlacedControl>>& Controls() const { return controls_; }
+
+    // The call log: events fired, redraw requests, host entries with effects, in order.
+    const std::vector<LogEntry>& Log() const { return log_; }
+    std::vector<std::string> LogTexts() const;
+    void ClearLog() { log_.clear(); }
+    void AddLog(ControlInstance instance, const std::string& text) { log_.push_back({instance, text}); }
+
+    // The host-language method "Ticks() as Integer".
+    bool offersTicks = true;
+    int32_t ticks = 0;
+
+    // Entry implementations reach the host through these.
+    struct EventInfo {
+        std::string name;
+        std::vector<std::string> parameterTypes;
+        std::string resultType;
+    };
+    const EventInfo* EventById(uint32_t id) const;
+    void OnRegister(ControlDefinition* definition);
+    void OnPluginVersion(int32_t version) { pluginVersions_.push_back(version); }
+    ReferenceCount& Counts(const void* handle) { return counts_[handle]; }
+    HostStringRecord* StringRecord(HostString s) const;
+    void DestroyGraphics(GraphicsObject* graphics);
+
+private:
+    void CreateWindows();
+
+    HostOptions options_;
+    HMODULE plugin_ = nullptr;
+    std::vector<std::string> resolverRequests_;
+    std::vector<ControlDefinition*> registered_;
+    std::vector<int32_t> pluginVersions_;
+    std::map<uint32_t, EventInfo> events_;
+    uint32_t nextEventId_ = 1;
+    std::set<HostStringRecord*> strings_;
+    std::set<HostObjectRecord*> objects_;
+    std::map<const void*, ReferenceCount> counts_;
+    std::vector<std::string> errors_;
+    std::unique_ptr<Surface> window_;
+    HostObject windowObject_ = nullptr;
+    HWND frame_ = nullptr;
+    HWND tab_ = nullptr;
+    std::vector<std::unique_ptr<PlacedControl>> controls_;
+    std::vector<LogEntry> log_;
+};
+
+}  // namespace harness

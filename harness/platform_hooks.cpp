@@ -1,0 +1,378 @@
+#include "harness/platform_hooks.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "harness/import_patch.h"
+
+namespace harness {
+namespace {
+
+PlatformState* g_state = new PlatformState();
+HMODULE g_uxtheme = nullptr;  // the real library while the plugin holds it
+
+// The real functions, taken from the import slots as they are patched (an import stub
+// of this module would jump through its own patched slot).
+std::map<std::string, void*>& RealFunctions() {
+    static std::map<std::string, void*>* reals = new std::map<std::string, void*>();
+    return *reals;
+}
+
+template <typename F>
+F Real(const char* name) {
+    return reinterpret_cast<F>(RealFunctions()[name]);
+}
+#define REAL(dll, name) static auto real = Real<decltype(&::name)>(#name)
+
+// ---- GDI accounting ---------------------------------------------------------------
+
+HGDIOBJ Track(HGDIOBJ object, const char* what) {
+    if (object) {
+        g_state->liveObjects[object] = what;
+        ++g_state->objectsCreated;
+    }
+    return object;
+}
+
+HPEN WINAPI HookCreatePen(int style, int width, COLORREF colour) {
+    REAL("gdi32.dll", CreatePen);
+    return static_cast<HPEN>(Track(real(style, width, colour), "pen"));
+}
+HPEN WINAPI HookCreatePenIndirect(const LOGPEN* pen) {
+    REAL("gdi32.dll", CreatePenIndirect);
+    return static_cast<HPEN>(Track(real(pen), "pen"));
+}
+HBRUSH WINAPI HookCreateSolidBrush(COLORREF colour) {
+    REAL("gdi32.dll", CreateSolidBrush);
+    return static_cast<HBRUSH>(Track(real(colour), "brush"));
+}
+HBRUSH WINAPI HookCreateBrushIndirect(const LOGBRUSH* brush) {
+    REAL("gdi32.dll", CreateBrushIndirect);
+    return static_cast<HBRUSH>(Track(real(brush), "brush"));
+}
+HBRUSH WINAPI HookCreateHatchBrush(int hatch, COLORREF colour) {
+    REAL("gdi32.dll", CreateHatchBrush);
+    return static_cast<HBRUSH>(Track(real(hatch, colour), "brush"));
+}
+HBRUSH WINAPI HookCreatePatternBrush(HBITMAP bitmap) {
+    REAL("gdi32.dll", CreatePatternBrush);
+    return static_cast<HBRUSH>(Track(real(bitmap), "brush"));
+}
+HFONT WINAPI HookCreateFontA(int h, int w, int esc, int orient, int weight, DWORD italic, DWORD underline,
+                             DWORD strike, DWORD charset, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                             DWORD pitch, LPCSTR face) {
+    REAL("gdi32.dll", CreateFontA);
+    return static_cast<HFONT>(Track(real(h, w, esc, orient, weight, italic, underline, strike, charset, outPrecision,
+                                         clipPrecision, quality, pitch, face),
+                                    "font"));
+}
+HFONT WINAPI HookCreateFontW(int h, int w, int esc, int orient, int weight, DWORD italic, DWORD underline,
+                             DWORD strike, DWORD charset, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                             DWORD pitch, LPCWSTR face) {
+    REAL("gdi32.dll", CreateFontW);
+    return static_cast<HFONT>(Track(real(h, w, esc, orient, weight, italic, underline, strike, charset, outPrecision,
+                                         clipPrecision, quality, pitch, face),
+                                    "font"));
+}
+HFONT WINAPI HookCreateFontIndirectA(const LOGFONTA* font) {
+    REAL("gdi32.dll", CreateFontIndirectA);
+    return static_cast<HFONT>(Track(real(font), "font"));
+}
+HFONT WINAPI HookCreateFontIndirectW(const LOGFONTW* font) {
+    REAL("gdi32.dll", CreateFontIndirectW);
+    return static_cast<HFONT>(Track(real(font), "font"));
+}
+HRGN WINAPI HookCreateRectRgn(int l, int t, int r, int b) {
+    REAL("gdi32.dll", CreateRectRgn);
+    return static_cast<HRGN>(Track(real(l, t, r, b), "region"));
+}
+HRGN WINAPI HookCreateRectRgnIndirect(const RECT* rect) {
+    REAL("gdi32.dll", CreateRectRgnIndirect);
+    return static_cast<HRGN>(Track(real(rect), "region"));
+}
+HRGN WINAPI HookCreatePolygonRgn(const POINT* points, int count, int mode) {
+    REAL("gdi32.dll", CreatePolygonRgn);
+    return static_cast<HRGN>(Track(real(points, count, mode), "region"));
+}
+HRGN WINAPI HookCreateEllipticRgn(int l, int t, int r, int b) {
+    REAL("gdi32.dll", CreateEllipticRgn);
+    return static_cast<HRGN>(Track(real(l, t, r, b), "region"));
+}
+HBITMAP WINAPI HookCreateCompatibleBitmap(HDC dc, int w, int h) {
+    REAL("gdi32.dll", CreateCompatibleBitmap);
+    return static_cast<HBITMAP>(Track(real(dc, w, h), "bitmap"));
+}
+HBITMAP WINAPI HookCreateBitmap(int w, int h, UINT planes, UINT bits, const void* data) {
+    REAL("gdi32.dll", CreateBitmap);
+    return static_cast<HBITMAP>(Track(real(w, h, planes, bits, data), "bitmap"));
+}
+HDC WINAPI HookCreateCompatibleDC(HDC dc) {
+    REAL("gdi32.dll", CreateCompatibleDC);
+    return static_cast<HDC>(Track(real(dc), "dc"));
+}
+BOOL WINAPI HookDeleteObject(HGDIOBJ object) {
+    REAL("gdi32.dll", DeleteObject);
+    auto it = g_state->liveObjects.find(object);
+    if (it != g_state->liveObjects.end()) {
+        g_state->liveObjects.erase(it);
+        ++g_state->objectsDeleted;
+    } else if (object && GetObjectType(object) != 0) {
+        g_state->gdiErrors.push_back("DeleteObject of an object the plugin did not create");
+    }
+    return real(object);
+}
+BOOL WINAPI HookDeleteDC(HDC dc) {
+    REAL("gdi32.dll", DeleteDC);
+    auto it = g_state->liveObjects.find(dc);
+    if (it != g_state->liveObjects.end()) {
+        g_state->liveObjects.erase(it);
+        ++g_state->objectsDeleted;
+    }
+    return real(dc);
+}
+
+// ---- Clock, keyboard, platform, message boxes -------------------------------------
+
+DWORD WINAPI HookGetTickCount() {
+    REAL("kernel32.dll", GetTickCount);
+    return g_state->clockFrozen ? g_state->tickCount : real();
+}
+void WINAPI HookSleep(DWORD milliseconds) {
+    REAL("kernel32.dll", Sleep);
+    g_state->sleeps.push_back(milliseconds);
+    if (!g_state->recordSleeps) real(milliseconds);
+}
+SHORT WINAPI HookGetKeyState(int key) {
+    REAL("user32.dll", GetKeyState);
+    g_state->keyStateQueries.push_back(key);
+    if (!g_state->keysScripted) return real(key);
+    return g_state->keysDown.count(key) ? static_cast<SHORT>(0x8000) : 0;
+}
+BOOL WINAPI HookGetVersionExA(OSVERSIONINFOA* info) {
+    REAL("kernel32.dll", GetVersionExA);
+    BOOL ok = real(info);
+    if (ok && g_state->reportWindows9x) {
+        info->dwPlatformId = VER_PLATFORM_WIN32_WINDOWS;
+        info->dwMajorVersion = 4;
+        info->dwMinorVersion = 10;
+    }
+    return ok;
+}
+int WINAPI HookMessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
+    g_state->messageBoxes.push_back({text ? text : "", caption ? caption : "", type});
+    return g_state->messageBoxAnswer;
+}
+
+// ---- Pop-up menus -------------------------------------------------------------------
+
+std::vector<MenuItemRecord> ReadMenu(HMENU menu) {
+    std::vector<MenuItemRecord> items;
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[1024] = {0};
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = 1023;
+        GetMenuItemInfoW(menu, i, TRUE, &info);
+        items.push_back({info.wID, info.fType, info.fState, (info.fType & MFT_SEPARATOR) ? L"" : text});
+    }
+    return items;
+}
+
+BOOL WINAPI HookTrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect) {
+    REAL("user32.dll", TrackPopupMenu);
+    g_state->menus.push_back({flags, x, y, owner, ReadMenu(menu)});
+    if (g_state->menuScripted) return static_cast<BOOL>(g_state->menuChoice);
+    return real(menu, flags, x, y, reserved, owner, rect);
+}
+
+// ---- The visual-styles library ------------------------------------------------------
+
+bool IsUxtheme(LPCSTR name) {
+    if (!name) return false;
+    const char* base = strrchr(name, '\\');
+    base = base ? base + 1 : name;
+    return _stricmp(base, "uxtheme.dll") == 0 || _stricmp(base, "uxtheme") == 0;
+}
+
+HMODULE WINAPI HookLoadLibraryA(LPCSTR name) {
+    REAL("kernel32.dll", LoadLibraryA);
+    if (!IsUxtheme(name)) return real(name);
+    if (g_state->uxthemeAbsent) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    HMODULE module = real(name);
+    if (module) {
+        g_uxtheme = module;
+        ++g_state->uxthemeLoads;
+    }
+    return module;
+}
+
+BOOL WINAPI HookFreeLibrary(HMODULE module) {
+    REAL("kernel32.dll", FreeLibrary);
+    if (module && module == g_uxtheme) {
+        ++g_state->uxthemeFrees;
+        if (g_state->uxthemeFrees > g_state->uxthemeLoads)
+            g_state->gdiErrors.push_back("uxtheme.dll freed more often than loaded");
+    }
+    return real(module);
+}
+
+void RecordThemeCall(const char* function, HANDLE theme, HDC dc, int part, int state, const RECT* rect,
+                     const wchar_t* className = nullptr, HWND window = nullptr) {
+    ThemeCall call = {function, theme, dc, part, state, {0, 0, 0, 0}, rect != nullptr, className ? className : L"",
+                      window};
+    if (rect) call.rect = *rect;
+    g_state->themeCalls.push_back(call);
+}
+
+bool LibraryHeld() { return g_state->uxthemeLoads > g_state->uxthemeFrees; }
+
+void NoteCallWhileReleased(const char* function) {
+    if (!LibraryHeld()) g_state->gdiErrors.push_back(std::string(function) + " called while uxtheme.dll is not held");
+}
+
+template <typename F>
+F RealTheme(const char* name) {
+    static auto getProcAddress = Real<decltype(&::GetProcAddress)>("GetProcAddress");
+    return reinterpret_cast<F>(getProcAddress(g_uxtheme, name));
+}
+
+HANDLE WINAPI HookOpenThemeData(HWND window, LPCWSTR classList) {
+    NoteCallWhileReleased("OpenThemeData");
+    auto real = RealTheme<HANDLE(WINAPI*)(HWND, LPCWSTR)>("OpenThemeData");
+    HANDLE theme = real ? real(window, classList) : nullptr;
+    RecordThemeCall("OpenThemeData", theme, nullptr, 0, 0, nullptr, classList, window);
+    if (theme) ++g_state->themeOpens[theme];
+    return theme;
+}
+HRESULT WINAPI HookCloseThemeData(HANDLE theme) {
+    NoteCallWhileReleased("CloseThemeData");
+    auto real = RealTheme<HRESULT(WINAPI*)(HANDLE)>("CloseThemeData");
+    RecordThemeCall("CloseThemeData", theme, nullptr, 0, 0, nullptr);
+    if (!g_state->themeOpens.count(theme)) g_state->gdiErrors.push_back("CloseThemeData of a handle the plugin did not open");
+    else if (++g_state->themeCloses[theme] > g_state->themeOpens[theme])
+        g_state->gdiErrors.push_back("CloseThemeData more often than OpenThemeData");
+    return real ? real(theme) : E_FAIL;
+}
+BOOL WINAPI HookIsThemeActive() {
+    NoteCallWhileReleased("IsThemeActive");
+    auto real = RealTheme<BOOL(WINAPI*)()>("IsThemeActive");
+    RecordThemeCall("IsThemeActive", nullptr, nullptr, 0, 0, nullptr);
+    if (g_state->forcedThemeActive >= 0) return g_state->forcedThemeActive;
+    return real ? real() : FALSE;
+}
+HRESULT WINAPI HookDrawThemeBackground(HANDLE theme, HDC dc, int part, int state, const RECT* rect, const RECT* clip) {
+    NoteCallWhileReleased("DrawThemeBackground");
+    auto real = RealTheme<HRESULT(WINAPI*)(HANDLE, HDC, int, int, const RECT*, const RECT*)>("DrawThemeBackground");
+    RecordThemeCall("DrawThemeBackground", theme, dc, part, state, rect);
+    return real ? real(theme, dc, part, state, rect, clip) : E_FAIL;
+}
+HRESULT WINAPI HookDrawThemeParentBackground(HWND window, HDC dc, const RECT* rect) {
+    NoteCallWhileReleased("DrawThemeParentBackground");
+    auto real = RealTheme<HRESULT(WINAPI*)(HWND, HDC, const RECT*)>("DrawThemeParentBackground");
+    RecordThemeCall("DrawThemeParentBackground", nullptr, dc, 0, 0, rect, nullptr, window);
+    return real ? real(window, dc, rect) : E_FAIL;
+}
+
+FARPROC WINAPI HookGetProcAddress(HMODULE module, LPCSTR name) {
+    REAL("kernel32.dll", GetProcAddress);
+    if (module != g_uxtheme || !g_uxtheme || reinterpret_cast<uintptr_t>(name) <= 0xFFFF) return real(module, name);
+    if (g_state->uxthemeMissing.count(name)) return nullptr;
+    struct Hook {
+        const char* name;
+        FARPROC hook;
+    };
+    static const Hook hooks[] = {
+        {"OpenThemeData", reinterpret_cast<FARPROC>(HookOpenThemeData)},
+        {"CloseThemeData", reinterpret_cast<FARPROC>(HookCloseThemeData)},
+        {"IsThemeActive", reinterpret_cast<FARPROC>(HookIsThemeActive)},
+        {"DrawThemeBackground", reinterpret_cast<FARPROC>(HookDrawThemeBackground)},
+        {"DrawThemeParentBackground", reinterpret_cast<FARPROC>(HookDrawThemeParentBackground)},
+    };
+    for (const Hook& h : hooks)
+        if (strcmp(h.name, name) == 0) return real(module, name) ? h.hook : nullptr;
+    return real(module, name);
+}
+
+struct Patch {
+    const char* dll;
+    const char* function;
+    void* hook;
+};
+
+void Install(HMODULE module, const Patch& patch) {
+    void* previous = PatchImport(module, patch.dll, patch.function, patch.hook);
+    void*& real = RealFunctions()[patch.function];
+    if (previous && previous != patch.hook && !real) real = previous;
+}
+
+}  // namespace
+
+PlatformState& Platform() { return *g_state; }
+
+void ResetPlatform() {
+    *g_state = PlatformState();
+    const char* platform = getenv("CLASSIC_PLATFORM");
+    g_state->reportWindows9x = platform && strcmp(platform, "windows9x") == 0;
+    const char* uxtheme = getenv("CLASSIC_UXTHEME");
+    g_state->uxthemeAbsent = uxtheme && strcmp(uxtheme, "absent") == 0;
+    g_uxtheme = nullptr;
+}
+
+void InstallPlatformHooks(HMODULE module) {
+    static const Patch patches[] = {
+        {"gdi32.dll", "CreatePen", reinterpret_cast<void*>(HookCreatePen)},
+        {"gdi32.dll", "CreatePenIndirect", reinterpret_cast<void*>(HookCreatePenIndirect)},
+        {"gdi32.dll", "CreateSolidBrush", reinterpret_cast<void*>(HookCreateSolidBrush)},
+        {"gdi32.dll", "CreateBrushIndirect", reinterpret_cast<void*>(HookCreateBrushIndirect)},
+        {"gdi32.dll", "CreateHatchBrush", reinterpret_cast<void*>(HookCreateHatchBrush)},
+        {"gdi32.dll", "CreatePatternBrush", reinterpret_cast<void*>(HookCreatePatternBrush)},
+        {"gdi32.dll", "CreateFontA", reinterpret_cast<void*>(HookCreateFontA)},
+        {"gdi32.dll", "CreateFontW", reinterpret_cast<void*>(HookCreateFontW)},
+        {"gdi32.dll", "CreateFontIndirectA", reinterpret_cast<void*>(HookCreateFontIndirectA)},
+        {"gdi32.dll", "CreateFontIndirectW", reinterpret_cast<void*>(HookCreateFontIndirectW)},
+        {"gdi32.dll", "CreateRectRgn", reinterpret_cast<void*>(HookCreateRectRgn)},
+        {"gdi32.dll", "CreateRectRgnIndirect", reinterpret_cast<void*>(HookCreateRectRgnIndirect)},
+        {"gdi32.dll", "CreatePolygonRgn", reinterpret_cast<void*>(HookCreatePolygonRgn)},
+        {"gdi32.dll", "CreateEllipticRgn", reinterpret_cast<void*>(HookCreateEllipticRgn)},
+        {"gdi32.dll", "CreateCompatibleBitmap", reinterpret_cast<void*>(HookCreateCompatibleBitmap)},
+        {"gdi32.dll", "CreateBitmap", reinterpret_cast<void*>(HookCreateBitmap)},
+        {"gdi32.dll", "CreateCompatibleDC", reinterpret_cast<void*>(HookCreateCompatibleDC)},
+        {"gdi32.dll", "DeleteObject", reinterpret_cast<void*>(HookDeleteObject)},
+        {"gdi32.dll", "DeleteDC", reinterpret_cast<void*>(HookDeleteDC)},
+        {"kernel32.dll", "GetTickCount", reinterpret_cast<void*>(HookGetTickCount)},
+        {"kernel32.dll", "Sleep", reinterpret_cast<void*>(HookSleep)},
+        {"kernel32.dll", "GetVersionExA", reinterpret_cast<void*>(HookGetVersionExA)},
+        {"kernel32.dll", "LoadLibraryA", reinterpret_cast<void*>(HookLoadLibraryA)},
+        {"kernel32.dll", "FreeLibrary", reinterpret_cast<void*>(HookFreeLibrary)},
+        {"kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(HookGetProcAddress)},
+        {"user32.dll", "GetKeyState", reinterpret_cast<void*>(HookGetKeyState)},
+        {"user32.dll", "TrackPopupMenu", reinterpret_cast<void*>(HookTrackPopupMenu)},
+        {"user32.dll", "MessageBoxA", reinterpret_cast<void*>(HookMessageBoxA)},
+    };
+    for (const Patch& p : patches) Install(module, p);
+}
+
+void InstallLibraryHooks(HMODULE module) {
+    Install(module, {"kernel32.dll", "LoadLibraryA", reinterpret_cast<void*>(HookLoadLibraryA)});
+    Install(module, {"kernel32.dll", "FreeLibrary", reinterpret_cast<void*>(HookFreeLibrary)});
+    Install(module, {"kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(HookGetProcAddress)});
+}
+
+std::vector<std::string> ThemeHandleProblems() {
+    std::vector<std::string> problems;
+    for (const auto& entry : g_state->themeOpens) {
+        const int closes = g_state->themeCloses.count(entry.first) ? g_state->themeCloses[entry.first] : 0;
+        if (closes != entry.second)
+            problems.push_back("theme handle opened " + std::to_string(entry.second) + " times, closed " +
+                               std::to_string(closes) + " times");
+    }
+    return problems;
+}
+
+}  // namespace harness

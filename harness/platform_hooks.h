@@ -1,0 +1,104 @@
+// Interception of the system functions the plugin imports. The hooks are patched into
+// the plugin module's import table when the emulated host loads it; each one calls the
+// real function unless a test has asked for something else, and records what it saw.
+#pragma once
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct MenuItemRecord {
+    UINT id;
+    UINT type;   // MFT_* bits (MFT_SEPARATOR for separators)
+    UINT state;  // MFS_* bits (MFS_CHECKED, MFS_DISABLED)
+    std::wstring text;
+};
+
+struct PopupMenuRecord {
+    UINT flags;
+    int x;
+    int y;
+    HWND owner;
+    std::vector<MenuItemRecord> items;
+};
+
+struct ThemeCall {
+    std::string function;  // "OpenThemeData", "CloseThemeData", "DrawThemeBackground", ...
+    HANDLE theme;
+    HDC dc;
+    int part;
+    int state;
+    RECT rect;
+    bool hasRect;
+    std::wstring className;
+    HWND window;
+};
+
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    UINT type;
+};
+
+struct PlatformState {
+    // Clock: GetTickCount answers `tickCount` while `clockFrozen`.
+    bool clockFrozen = false;
+    DWORD tickCount = 0;
+    std::vector<DWORD> sleeps;  // Sleep is recorded and never blocks while recording
+    bool recordSleeps = true;
+
+    // Keyboard: GetKeyState answers from `keysDown` while `keysScripted`.
+    bool keysScripted = false;
+    std::set<int> keysDown;
+    std::vector<int> keyStateQueries;
+
+    // Pop-up menus: while `menuScripted`, TrackPopupMenu returns `menuChoice` (0: dismissed)
+    // without showing the menu. Every call is recorded, scripted or not.
+    bool menuScripted = false;
+    UINT menuChoice = 0;
+    std::vector<PopupMenuRecord> menus;
+
+    // GetVersionExA reports a Windows 9x platform while set (also by CLASSIC_PLATFORM=windows9x).
+    bool reportWindows9x = false;
+
+    // MessageBoxA is recorded and answered with `messageBoxAnswer`, never shown.
+    std::vector<MessageBoxRecord> messageBoxes;
+    int messageBoxAnswer = IDIGNORE;
+
+    // The visual-styles library as the plugin sees it.
+    bool uxthemeAbsent = false;              // also by CLASSIC_UXTHEME=absent
+    std::set<std::string> uxthemeMissing;    // functions GetProcAddress does not find
+    int forcedThemeActive = -1;              // -1: the real answer; 0 or 1 forced
+    int uxthemeLoads = 0;                    // successful LoadLibraryA("uxtheme.dll")
+    int uxthemeFrees = 0;                    // FreeLibrary on that module
+    std::vector<ThemeCall> themeCalls;
+    std::map<HANDLE, int> themeOpens;        // handle -> times OpenThemeData answered it
+    std::map<HANDLE, int> themeCloses;       // handle -> times closed
+
+    // GDI accounting of objects the plugin creates.
+    std::map<HGDIOBJ, std::string> liveObjects;
+    int objectsCreated = 0;
+    int objectsDeleted = 0;
+    std::vector<std::string> gdiErrors;      // deletes of unknown objects and the like
+};
+
+PlatformState& Platform();
+void ResetPlatform();
+
+// Patches every hook into the module's import table.
+void InstallPlatformHooks(HMODULE module);
+// Patches only the library-loading hooks (LoadLibraryA, FreeLibrary, GetProcAddress), for
+// a test executable that links the theme binding in.
+void InstallLibraryHooks(HMODULE module);
+
+// Theme handles whose closes do not match their opens.
+std::vector<std::string> ThemeHandleProblems();
+
+}  // namespace harness

@@ -1,0 +1,128 @@
+// The host entry wrappers, entered with the emulated host's resolver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+#include "host/host_binding.h"
+#include "registry/definition_records.h"
+
+namespace {
+
+class HostBinding : public ::testing::Test {
+protected:
+    void Use(harness::HostOptions options) {
+        host_.reset(new harness::EmulatedHost(options));
+        host::ForgetBindings();
+        host::SetResolver(harness::EmulatedHost::ResolverFunction());
+    }
+    void TearDown() override {
+        host::SetResolver(nullptr);
+        host::ForgetBindings();
+    }
+    std::unique_ptr<harness::EmulatedHost> host_;
+};
+
+TEST_F(HostBinding, EveryWrapperFallsBackWhenTheHostKnowsNothing) {
+    harness::HostOptions options;
+    options.knowsNoNames = true;
+    Use(options);
+    int dummy = 0;
+    void* instance = &dummy;
+    host::PluginRegisterControl(nullptr);
+    EXPECT_EQ(0.0, host::QORAGetQXVersion());
+    EXPECT_EQ(nullptr, host::StringGetCString(nullptr));
+    EXPECT_EQ(nullptr, host::PluginDefaultControlFont());
+    EXPECT_EQ(nullptr, host::PluginDefaultControlCaption());
+    EXPECT_EQ(0, host::PluginDefaultControlFontSize());
+    host::QORALockObject(nullptr);
+    host::QORAUnlockObject(nullptr);
+    host::QORALockString(nullptr);
+    host::QORAUnlockString(nullptr);
+    EXPECT_EQ(nullptr, host::GetInterfaceRoutine(nullptr, "a", "b"));
+    PictureDescription description = {};
+    description.width = 77;
+    host::lockPictureDescription(nullptr, &description);
+    EXPECT_EQ(77, description.width);
+    host::unlockPictureDescription(nullptr);
+    HostRect rect = {1, 2, 3, 4};
+    host::drawPicturePrimitive(nullptr, nullptr, &rect, 0);
+    EventEntry event = {"Action()", 5};
+    EXPECT_EQ(nullptr, host::GetEventInstance(instance, &event));
+    host::GetControlBounds(instance, &rect);
+    EXPECT_EQ(4, rect.right);  // left as it was
+    HostRect bounds = host::ControlBounds(instance);
+    EXPECT_EQ(0, bounds.left + bounds.top + bounds.right + bounds.bottom);
+    EXPECT_EQ(0, host::GetControlVisible(instance));
+    EXPECT_FALSE(host::QORAGetControlEnabled(instance));
+    EXPECT_EQ(nullptr, host::QORAGetControlGraphics(instance));
+    EXPECT_EQ(0, host::QORAGetWin32Charset());
+    EXPECT_EQ(nullptr, host::QORAGraphicsDC(nullptr));
+    host::QORAInvalidateControl(instance);
+    EXPECT_EQ(nullptr, host::getControlWindow(instance));
+    EXPECT_EQ(nullptr, host::PluginNewInstance("OutOfBoundsException"));
+    host::QORASetAccelerator(instance, nullptr);
+    host::RuntimeRaiseException(nullptr);
+    EXPECT_EQ(0, host::GetTabPanelVisible(instance));
+    EXPECT_EQ(nullptr, host::QORAGetControlHandle(instance));
+    EXPECT_EQ(nullptr, host::QORAGetWindowHandle(nullptr));
+    EXPECT_EQ(0u, host::QORAGetStringEncoding(nullptr));
+    EXPECT_EQ(nullptr, host::QORALoadGlobalMethod(nullptr, "Ticks() as Integer"));
+    int32_t x = 11, y = 12;
+    host::QORAGetGraphicsOrigin(nullptr, &x, &y);
+    EXPECT_EQ(11, x);
+    EXPECT_EQ(12, y);
+    EXPECT_TRUE(host_->Errors().empty());
+}
+
+TEST_F(HostBinding, NameLearnedLaterIsBoundAtTheNextCall) {
+    harness::HostOptions options;
+    options.version = 7.5;
+    options.withheld.insert("QORAGetQXVersion");
+    Use(options);
+    const auto& asked = host_->ResolverRequests();
+    const auto askedBefore = std::count(asked.begin(), asked.end(), std::string("QORAGetQXVersion"));
+    EXPECT_EQ(0.0, host::QORAGetQXVersion());
+    EXPECT_EQ(0.0, host::QORAGetQXVersion());
+    host_->Offer("QORAGetQXVersion");
+    EXPECT_EQ(7.5, host::QORAGetQXVersion());
+    // Once bound, the resolver is not asked again.
+    const auto before = host_->ResolverRequests().size();
+    host::QORAGetQXVersion();
+    EXPECT_EQ(before, host_->ResolverRequests().size());
+    EXPECT_EQ(askedBefore + 3, std::count(asked.begin(), asked.end(), std::string("QORAGetQXVersion")));
+}
+
+TEST_F(HostBinding, MissingConstantInterpreterHandsBackTheArgumentWithOneMoreReference) {
+    harness::HostOptions options;
+    options.withheld.insert("PluginInterpretConstantValue");
+    Use(options);
+    HostString caption = host_->NewString("#kCaption");
+    HostString result = host::PluginInterpretConstantValue(caption);
+    EXPECT_EQ(caption, result);
+    EXPECT_EQ(2, host_->RefCount(caption));
+    host::QORAUnlockString(result);
+    EXPECT_EQ(1, host_->RefCount(caption));
+    EXPECT_EQ(0, host_->TotalHeldByPlugin());
+}
+
+TEST_F(HostBinding, StringTextReadsTheBufferAfterItsLengthByte) {
+    Use(harness::HostOptions());
+    HostString s = host_->NewString("Caption");
+    EXPECT_STREQ("Caption", host::StringText(s));
+    EXPECT_STREQ("", host::StringText(nullptr));
+    EXPECT_STREQ("Caption", host::StringGetCString(s));
+}
+
+TEST_F(HostBinding, EventHandlersAreFoundByTheHostWrittenIdentifier) {
+    Use(harness::HostOptions());
+    // Any class with events: the host wrote identifiers into its event rows.
+    for (ControlDefinition* d : host_->Registered()) {
+        for (uint32_t i = 0; i < d->eventCount; ++i) EXPECT_NE(0u, d->events[i].hostId) << d->name;
+    }
+}
+
+}  // namespace
