@@ -131,6 +131,41 @@ BOOL WINAPI HookDeleteDC(HDC dc) {
     return real(dc);
 }
 
+// ---- Drawing through a null device context ----------------------------------------------
+
+void NoteNullDc(const char* function) { g_state->nullDcCalls.push_back(function); }
+
+#define NULL_DC_HOOK(result, name, params, args)       \
+    result WINAPI Hook##name params {                  \
+        REAL("", name);                                \
+        if (!dc) NoteNullDc(#name);                    \
+        return real args;                              \
+    }
+NULL_DC_HOOK(BOOL, MoveToEx, (HDC dc, int x, int y, LPPOINT p), (dc, x, y, p))
+NULL_DC_HOOK(BOOL, LineTo, (HDC dc, int x, int y), (dc, x, y))
+NULL_DC_HOOK(int, FillRect, (HDC dc, const RECT* r, HBRUSH b), (dc, r, b))
+NULL_DC_HOOK(int, FrameRect, (HDC dc, const RECT* r, HBRUSH b), (dc, r, b))
+NULL_DC_HOOK(BOOL, DrawFocusRect, (HDC dc, const RECT* r), (dc, r))
+NULL_DC_HOOK(BOOL, DrawEdge, (HDC dc, LPRECT r, UINT e, UINT f), (dc, r, e, f))
+NULL_DC_HOOK(BOOL, Polygon, (HDC dc, const POINT* p, int n), (dc, p, n))
+NULL_DC_HOOK(BOOL, Polyline, (HDC dc, const POINT* p, int n), (dc, p, n))
+NULL_DC_HOOK(COLORREF, SetPixel, (HDC dc, int x, int y, COLORREF c), (dc, x, y, c))
+NULL_DC_HOOK(BOOL, SetPixelV, (HDC dc, int x, int y, COLORREF c), (dc, x, y, c))
+NULL_DC_HOOK(int, DrawTextW, (HDC dc, LPCWSTR t, int n, LPRECT r, UINT f), (dc, t, n, r, f))
+NULL_DC_HOOK(int, DrawTextA, (HDC dc, LPCSTR t, int n, LPRECT r, UINT f), (dc, t, n, r, f))
+NULL_DC_HOOK(HGDIOBJ, SelectObject, (HDC dc, HGDIOBJ o), (dc, o))
+NULL_DC_HOOK(BOOL, Rectangle, (HDC dc, int l, int t, int r, int b), (dc, l, t, r, b))
+NULL_DC_HOOK(BOOL, Ellipse, (HDC dc, int l, int t, int r, int b), (dc, l, t, r, b))
+NULL_DC_HOOK(int, SelectClipRgn, (HDC dc, HRGN g), (dc, g))
+NULL_DC_HOOK(BOOL, PatBlt, (HDC dc, int x, int y, int w, int h, DWORD op), (dc, x, y, w, h, op))
+NULL_DC_HOOK(BOOL, TextOutW, (HDC dc, int x, int y, LPCWSTR t, int n), (dc, x, y, t, n))
+NULL_DC_HOOK(BOOL, TextOutA, (HDC dc, int x, int y, LPCSTR t, int n), (dc, x, y, t, n))
+NULL_DC_HOOK(BOOL, GetTextMetricsA, (HDC dc, LPTEXTMETRICA m), (dc, m))
+NULL_DC_HOOK(BOOL, GetTextMetricsW, (HDC dc, LPTEXTMETRICW m), (dc, m))
+NULL_DC_HOOK(int, SetBkMode, (HDC dc, int m), (dc, m))
+NULL_DC_HOOK(COLORREF, SetTextColor, (HDC dc, COLORREF c), (dc, c))
+#undef NULL_DC_HOOK
+
 // ---- Clock, keyboard, platform, message boxes -------------------------------------
 
 DWORD WINAPI HookGetTickCount() {
@@ -345,6 +380,16 @@ void InstallPlatformHooks(HMODULE module) {
         {"gdi32.dll", "CreateCompatibleDC", reinterpret_cast<void*>(HookCreateCompatibleDC)},
         {"gdi32.dll", "DeleteObject", reinterpret_cast<void*>(HookDeleteObject)},
         {"gdi32.dll", "DeleteDC", reinterpret_cast<void*>(HookDeleteDC)},
+#define DRAWING(dll, name) {dll, #name, reinterpret_cast<void*>(Hook##name)}
+        DRAWING("gdi32.dll", MoveToEx), DRAWING("gdi32.dll", LineTo), DRAWING("user32.dll", FillRect),
+        DRAWING("user32.dll", FrameRect), DRAWING("user32.dll", DrawFocusRect), DRAWING("user32.dll", DrawEdge),
+        DRAWING("gdi32.dll", Polygon), DRAWING("gdi32.dll", Polyline), DRAWING("gdi32.dll", SetPixel),
+        DRAWING("gdi32.dll", SetPixelV), DRAWING("user32.dll", DrawTextW), DRAWING("user32.dll", DrawTextA),
+        DRAWING("gdi32.dll", SelectObject), DRAWING("gdi32.dll", Rectangle), DRAWING("gdi32.dll", Ellipse),
+        DRAWING("gdi32.dll", SelectClipRgn), DRAWING("gdi32.dll", PatBlt), DRAWING("gdi32.dll", TextOutW),
+        DRAWING("gdi32.dll", TextOutA), DRAWING("gdi32.dll", GetTextMetricsA), DRAWING("gdi32.dll", GetTextMetricsW),
+        DRAWING("gdi32.dll", SetBkMode), DRAWING("gdi32.dll", SetTextColor),
+#undef DRAWING
         {"kernel32.dll", "GetTickCount", reinterpret_cast<void*>(HookGetTickCount)},
         {"kernel32.dll", "Sleep", reinterpret_cast<void*>(HookSleep)},
         {"kernel32.dll", "GetVersionExA", reinterpret_cast<void*>(HookGetVersionExA)},

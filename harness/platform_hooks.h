@@ -87,6 +87,7 @@ struct PlatformState {
     int objectsCreated = 0;
     int objectsDeleted = 0;
     std::vector<std::string> gdiErrors;      // deletes of unknown objects and the like
+    std::vector<std::string> nullDcCalls;    // drawing functions the plugin called with a null DC
 };
 
 PlatformState& Platform();

@@ -1,0 +1,48 @@
+// Drives every behaviour slot, property row and method of a placed control the way a
+// careless or hostile host might, for tests that only ask "does it survive".
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+
+namespace hardening {
+
+struct ParsedDeclaration {
+    std::string name;
+    std::vector<std::string> parameterTypes;
+    std::string resultType;
+};
+
+ParsedDeclaration ParseDeclaration(const char* declaration);
+
+// Integer values a host may store in any field.
+const std::vector<int32_t>& HostileIntegers();
+
+// Makes the platform safe to drive blindly: pop-up menus dismissed at once, no key held,
+// pauses recorded rather than slept.
+void QuietPlatform();
+
+// Calls every slot the class fills, with points inside, on the edges of and outside the control.
+void ExerciseSlots(harness::EmulatedHost& host, harness::PlacedControl& control);
+
+// Reads every property and writes each value of `values` (and a string, picture or null where
+// the row holds a reference) through the row as the host would, releasing what it got back.
+void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& control,
+                        const std::vector<int32_t>& values);
+
+// Calls every method (and assignment form) with each of `values` for its integer arguments.
+void ExerciseMethods(harness::EmulatedHost& host, harness::PlacedControl& control,
+                     const std::vector<int32_t>& values);
+
+// All of the above on a control of every registered class, placed, exercised and removed.
+void ExerciseEveryClass(harness::EmulatedHost& host);
+
+// The registered class names, read from the plugin itself.
+std::vector<std::string> ClassNames(harness::EmulatedHost& host);
+
+}  // namespace hardening

@@ -1,0 +1,164 @@
+// A host that lacks entries, and a host that stores nonsense: every class must survive
+// every callback, keep its references and GDI objects balanced, and never draw through a
+// null device context.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control_exerciser.h"
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+
+namespace {
+
+// Every entry the plugin may bind.
+const char* const kEntries[] = {
+    "QORAGetQXVersion",       "StringGetCString",         "PluginInterpretConstantValue",
+    "PluginDefaultControlFont", "PluginDefaultControlCaption", "PluginDefaultControlFontSize",
+    "QORALockObject",         "QORAUnlockObject",         "QORALockString",
+    "QORAUnlockString",       "GetInterfaceRoutine",      "lockPictureDescription",
+    "unlockPictureDescription", "drawPicturePrimitive",   "GetEventInstance",
+    "GetControlBounds",       "GetControlVisible",        "QORAGetControlEnabled",
+    "QORAGetControlGraphics", "QORAGetWin32Charset",      "QORAGraphicsDC",
+    "QORAInvalidateControl",  "getControlWindow",         "PluginNewInstance",
+    "QORASetAccelerator",     "RuntimeRaiseException",    "GetTabPanelVisible",
+    "QORAGetControlHandle",   "QORAGetWindowHandle",      "QORAGetStringEncoding",
+    "QORALoadGlobalMethod",   "QORAGetGraphicsOrigin",    "RegisterPluginVersion",
+};
+
+// Lock/unlock pairs missing on one side would unbalance the counts by design of the test,
+// not of the plugin, so those checks apply when both sides exist.
+bool CountsReferences(const std::string& withheld) {
+    return withheld != "QORALockObject" && withheld != "QORAUnlockObject" && withheld != "QORALockString" &&
+           withheld != "QORAUnlockString";
+}
+
+void ExpectCleanHost(harness::EmulatedHost& host, bool countReferences) {
+    for (const std::string& e : host.Errors()) ADD_FAILURE() << "host: " << e;
+    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "drew through a null DC: " << f;
+    for (const std::string& e : harness::Platform().gdiErrors) ADD_FAILURE() << "gdi: " << e;
+    for (const std::string& p : harness::ThemeHandleProblems()) ADD_FAILURE() << "theme: " << p;
+    EXPECT_TRUE(harness::Platform().liveObjects.empty()) << harness::Platform().liveObjects.size()
+                                                         << " GDI objects not deleted";
+    if (countReferences) EXPECT_EQ(0, host.TotalHeldByPlugin()) << "host references still held";
+}
+
+TEST(HostileHost, ResolverThatKnowsNothing) {
+    harness::HostOptions options;
+    options.knowsNoNames = true;
+    harness::EmulatedHost host(options);
+    EXPECT_TRUE(host.Registered().empty());
+    ExpectCleanHost(host, true);
+}
+
+TEST(HostileHost, HostThatOffersOnlyRegistration) {
+    harness::HostOptions options;
+    options.onlyNames = {"PluginRegisterControl"};
+    harness::EmulatedHost host(options);
+    ASSERT_EQ(10u, host.Registered().size());
+    hardening::ExerciseEveryClass(host);
+    EXPECT_TRUE(host.Log().empty()) << "no entry, no effect: " << host.Log().front().text;
+    ExpectCleanHost(host, true);
+}
+
+class WithheldEntry : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WithheldEntry, EveryClassSurvives) {
+    harness::HostOptions options;
+    options.withheld = {GetParam()};
+    harness::EmulatedHost host(options);
+    ASSERT_EQ(10u, host.Registered().size());
+    hardening::ExerciseEveryClass(host);
+    ExpectCleanHost(host, CountsReferences(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEntry, WithheldEntry, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(HostileHost, OldHostWithRewrittenMethodRows) {
+    harness::HostOptions options;
+    options.version = 5.5;
+    harness::EmulatedHost host(options);
+    hardening::ExerciseEveryClass(host);
+    ExpectCleanHost(host, true);
+}
+
+// ---- Nonsense in the instance data and in the bounds --------------------------------------
+
+struct BoundsCase {
+    const char* name;
+    HostRect bounds;
+};
+
+const BoundsCase kBounds[] = {
+    {"ordinary", {30, 40, 70, 120}},
+    {"zero by zero", {50, 60, 50, 60}},
+    {"negative size", {80, 90, 60, 50}},
+    {"one pixel", {50, 60, 51, 61}},
+    {"partly above and left of the surface", {-10, -20, 20, 30}},
+    {"near the 16-bit limit", {32760, 32760, 32767, 32767}},
+    {"wrapping 16-bit right edge", {10, 32700, 40, -32700}},
+};
+
+// Pixels of a 240 x 160 offscreen surface (origin 0, 0) outside the control must keep the fill.
+int PixelsDrawnOutside(harness::GraphicsObject* g, const HostRect& b, COLORREF fill) {
+    int outside = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const bool inside = x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+            if (!inside && g->Pixel(x, y) != fill) ++outside;
+        }
+    return outside;
+}
+
+class NonsenseValues : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(NonsenseValues, EveryClassDrawsInsideItsBoundsOrNotAtAll) {
+    harness::EmulatedHost host;
+    hardening::QuietPlatform();
+    const COLORREF fill = RGB(0x12, 0x34, 0x56);
+    for (const std::string& name : hardening::ClassNames(host)) {
+        SCOPED_TRACE(name);
+        harness::PlacedControl& c = host.Place(name, GetParam().bounds);
+        const PropertyEntry* rows = c.Definition().properties;
+        for (int32_t v : hardening::HostileIntegers()) {
+            // The host writes anything into every integer and boolean field it owns.
+            for (uint32_t i = 0; i < c.Definition().propertyCount; ++i) {
+                const PropertyEntry& row = rows[i];
+                const std::string type = row.type ? row.type : "";
+                if (row.setter != DIRECT_ACCESS) continue;
+                if (type == "Integer" || type == "integer") c.Field<int32_t>(row.param) = v;
+                if (type == "Boolean" || type == "boolean") c.Field<uint8_t>(row.param) = static_cast<uint8_t>(v);
+            }
+            harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, fill);
+            c.OffscreenRedraw(g);
+            c.GainedFocus();
+            c.OffscreenRedraw(g);
+            c.LostFocus();
+            EXPECT_EQ(0, PixelsDrawnOutside(g, GetParam().bounds, fill)) << "value " << v;
+            host.ReleaseObject(g);
+            c.Redraw();
+        }
+        // Put back zeros so destruction sees the state construction left.
+        for (uint32_t i = 0; i < c.Definition().propertyCount; ++i) {
+            const PropertyEntry& row = rows[i];
+            const std::string type = row.type ? row.type : "";
+            if (row.setter != DIRECT_ACCESS) continue;
+            if (type == "Integer" || type == "integer") c.Field<int32_t>(row.param) = 0;
+            if (type == "Boolean" || type == "boolean") c.Field<uint8_t>(row.param) = 0;
+        }
+        host.Remove(c);
+    }
+    ExpectCleanHost(host, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, NonsenseValues, ::testing::ValuesIn(kBounds),
+                         [](const ::testing::TestParamInfo<BoundsCase>& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 n += (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9') ? *p : '_';
+                             return n;
+                         });
+
+}  // namespace
