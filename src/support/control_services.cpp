@@ -36,6 +36,7 @@ RECT ToRect(const HostRect& rect) {
     return r;
 }
 
+void QORA_CALL OpenCallback(ControlInstance) {}
 void QORA_CALL CloseCallback(ControlInstance) {}
 void QORA_CALL StateChangedCallback(ControlInstance, int32_t) {}
 int32_t QORA_CALL NativeHandleCallback(ControlInstance) { return 0; }

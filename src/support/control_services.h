@@ -23,6 +23,7 @@ HWND EnclosingTabControl(HWND window);
 RECT ToRect(const HostRect& rect);
 
 // Callbacks for the slots every class fills without needing them.
+void QORA_CALL OpenCallback(ControlInstance instance);
 void QORA_CALL CloseCallback(ControlInstance instance);
 void QORA_CALL StateChangedCallback(ControlInstance instance, int32_t value);
 int32_t QORA_CALL NativeHandleCallback(ControlInstance instance);

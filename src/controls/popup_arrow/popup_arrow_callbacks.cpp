@@ -1,0 +1,40 @@
+#include "controls/popup_arrow/popup_arrow_callbacks.h"
+
+#include "controls/popup_arrow/draw_popup_arrow.h"
+#include "controls/popup_arrow/popup_arrow_data.h"
+#include "host/host_binding.h"
+#include "registry/control_definitions.h"
+#include "support/mouse_events.h"
+
+namespace popup_arrow {
+namespace {
+
+// Event rows of the definition.
+enum { kMouseDownEvent = 0, kMouseDragEvent = 1, kMouseUpEvent = 2 };
+
+void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
+    const HostRect bounds = host::ControlBounds(instance);
+    const PopupArrowData* data = InstanceData<PopupArrowData>(instance, PopupArrowDefinition);
+    DrawPopupArrow(instance, graphics, bounds, data->facing, offscreen);
+}
+
+}  // namespace
+
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, false); }
+
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+
+// The enabled state is not consulted: a disabled arrow still passes the mouse on.
+HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
+    return support::FireMouseDown(instance, PopupArrowDefinition.events[kMouseDownEvent], x, y);
+}
+
+void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
+    support::FireMouseEvent(instance, PopupArrowDefinition.events[kMouseDragEvent], x, y);
+}
+
+void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
+    support::FireMouseEvent(instance, PopupArrowDefinition.events[kMouseUpEvent], x, y);
+}
+
+}  // namespace popup_arrow

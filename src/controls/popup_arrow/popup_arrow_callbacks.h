@@ -1,0 +1,14 @@
+// Behaviour callbacks of the PopupArrow class, one per slot.
+#pragma once
+
+#include "host/host_types.h"
+
+namespace popup_arrow {
+
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);
+HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t modifiers);
+void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y);
+void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y);
+
+}  // namespace popup_arrow

@@ -1,0 +1,175 @@
+// PopupArrow: the eight shapes read back pixel by pixel, their colour by enabled state,
+// offscreen drawing, and the mouse passed on to the events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/popup_arrow/draw_popup_arrow.h"
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+
+namespace {
+
+typedef std::vector<std::string> Texts;
+
+const COLORREF kBackground = RGB(0x12, 0x34, 0x56);
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kLightGrey = RGB(0xC0, 0xC0, 0xC0);  // the stock LTGRAY_BRUSH
+
+struct Vertex {
+    int x, y;
+};
+
+// The triangles, as offsets from the control's top-left corner.
+const Vertex kFacings[8][3] = {
+    {{0, 0}, {4, 4}, {0, 8}}, {{4, 0}, {0, 4}, {4, 8}}, {{0, 4}, {4, 0}, {8, 4}}, {{0, 0}, {8, 0}, {4, 4}},
+    {{0, 0}, {2, 2}, {0, 4}}, {{2, 0}, {0, 2}, {2, 4}}, {{0, 2}, {2, 0}, {4, 2}}, {{0, 0}, {4, 0}, {2, 2}},
+};
+
+enum class Where { Outside, Edge, Inside };
+
+long Cross(Vertex a, Vertex b, int x, int y) { return long(b.x - a.x) * (y - a.y) - long(b.y - a.y) * (x - a.x); }
+
+// Where a pixel lies against a triangle whose edges are all straight or at 45 degrees, so
+// that every edge pixel is a lattice point on the edge.
+Where Classify(const Vertex (&t)[3], int x, int y) {
+    long c[3];
+    for (int i = 0; i < 3; ++i) c[i] = Cross(t[i], t[(i + 1) % 3], x, y);
+    const bool someNeg = c[0] < 0 || c[1] < 0 || c[2] < 0;
+    const bool somePos = c[0] > 0 || c[1] > 0 || c[2] > 0;
+    if (someNeg && somePos) return Where::Outside;
+    return (c[0] == 0 || c[1] == 0 || c[2] == 0) ? Where::Edge : Where::Inside;
+}
+
+class PopupArrow : public ::testing::Test {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(host_.Errors().empty()) << host_.Errors().front();
+        EXPECT_TRUE(harness::Platform().liveObjects.empty());
+    }
+    harness::PlacedControl& Place(HostRect bounds = {20, 30, 40, 50}) { return host_.Place("PopupArrow", bounds); }
+
+    // Every pixel of the control against the shape: edges black, the inside in fill,
+    // the rest untouched.
+    void ExpectShape(harness::PlacedControl& c, int facing, COLORREF fill) {
+        for (int y = c.bounds.top; y < c.bounds.bottom; ++y)
+            for (int x = c.bounds.left; x < c.bounds.right; ++x) {
+                const Where where = Classify(kFacings[facing], x - c.bounds.left, y - c.bounds.top);
+                const COLORREF expected = where == Where::Edge ? kBlack : where == Where::Inside ? fill : kBackground;
+                ASSERT_EQ(expected, host_.Pixel(x, y)) << "facing " << facing << " at " << x << "," << y;
+            }
+    }
+
+    harness::EmulatedHost host_;
+};
+
+TEST_F(PopupArrow, EachFacingDrawsItsTriangleFromTheTopLeftCornerInBlackWhenEnabled) {
+    for (int facing = 0; facing < 8; ++facing) {
+        host_.WindowSurface().Fill(kBackground);
+        harness::PlacedControl& c = Place();
+        c.SetInteger("Facing", facing);
+        c.Redraw();
+        ExpectShape(c, facing, kBlack);
+        host_.Remove(c);
+    }
+}
+
+TEST_F(PopupArrow, DisabledFillsLightGreyInsideTheOutlineOfTheCurrentPen) {
+    for (int facing = 0; facing < 8; ++facing) {
+        host_.WindowSurface().Fill(kBackground);
+        harness::PlacedControl& c = Place();
+        c.enabled = false;
+        c.SetInteger("Facing", facing);
+        c.Redraw();
+        ExpectShape(c, facing, kLightGrey);
+        host_.Remove(c);
+    }
+}
+
+TEST_F(PopupArrow, EveryShapeFitsTheDefaultSize) {
+    for (int facing = 0; facing < 8; ++facing)
+        for (const Vertex& v : kFacings[facing]) {
+            EXPECT_LE(0, v.x);
+            EXPECT_LE(v.x, 8);
+            EXPECT_LE(0, v.y);
+            EXPECT_LE(v.y, 8);
+        }
+    harness::PlacedControl& c = Place({0, 0, 10, 10});
+    c.SetInteger("Facing", 2);
+    c.Redraw();
+    ExpectShape(c, 2, kBlack);
+}
+
+TEST_F(PopupArrow, FacingOutsideTheEightCodesDrawsNothing) {
+    harness::PlacedControl& c = Place();
+    for (int facing : {-1, 8, 1000, int(0x80000000)}) {
+        c.SetInteger("Facing", facing);
+        c.Redraw();
+        for (int y = c.bounds.top; y < c.bounds.bottom; ++y)
+            for (int x = c.bounds.left; x < c.bounds.right; ++x)
+                ASSERT_EQ(kBackground, host_.Pixel(x, y)) << facing << " at " << x << "," << y;
+    }
+    POINT vertices[3] = {{7, 7}, {7, 7}, {7, 7}};
+    EXPECT_FALSE(PopupArrowVertices(8, 0, 0, vertices));
+    EXPECT_EQ(7, vertices[0].x);
+}
+
+TEST_F(PopupArrow, OffscreenRedrawUsesTheBoundsUnshifted) {
+    harness::PlacedControl& c = Place({12, 6, 22, 16});
+    c.SetInteger("Facing", 7);
+    harness::GraphicsObject* g = host_.NewOffscreenGraphics(40, 40, 50, 20, kBackground);
+    c.OffscreenRedraw(g);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const Where where = Classify(kFacings[7], x - 6, y - 12);
+            ASSERT_EQ(where == Where::Outside ? kBackground : kBlack, g->Pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_TRUE(g->SelectionProblems().empty());
+    host_.ReleaseObject(g);
+}
+
+TEST_F(PopupArrow, MouseGoesToTheEventsRelativeToTheControlEvenWhenDisabled) {
+    harness::PlacedControl& c = Place({40, 100, 50, 110});
+    c.SetEventResult("MouseDown", 1);
+    EXPECT_TRUE(c.MouseDown(100, 40));
+    c.MouseDrag(103, 38);
+    c.MouseUp(109, 49);
+    c.enabled = false;
+    c.SetEventResult("MouseDown", 0);
+    EXPECT_FALSE(c.MouseDown(105, 45));
+    c.MouseDrag(95, 60);
+    c.MouseUp(106, 47);
+    EXPECT_EQ((Texts{"MouseDown(0, 0)", "MouseDrag(3, -2)", "MouseUp(9, 9)", "MouseDown(5, 5)", "MouseDrag(-5, 20)",
+                     "MouseUp(6, 7)"}),
+              c.LogTexts());
+}
+
+TEST_F(PopupArrow, WithoutHandlersMouseDownAnswersFalseAndNothingFires) {
+    harness::PlacedControl& c = Place();
+    c.Detach("MouseDown");
+    c.Detach("MouseDrag");
+    c.Detach("MouseUp");
+    EXPECT_FALSE(c.MouseDown(31, 21));
+    c.MouseDrag(31, 21);
+    c.MouseUp(31, 21);
+    EXPECT_TRUE(c.LogTexts().empty());
+}
+
+TEST_F(PopupArrow, FacingIsAnEnumerationTheHostReadsAtOffsetFour) {
+    harness::PlacedControl& c = Place();
+    const PropertyEntry* row = c.Property("Facing");
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(DIRECT_ACCESS, row->getter);
+    EXPECT_EQ(DIRECT_ACCESS, row->setter);
+    EXPECT_EQ(4, row->param);
+    EXPECT_EQ(1u, row->flags);
+    EXPECT_STREQ("Integer", row->type);
+    EXPECT_STREQ("Appearance", row->group);
+    ASSERT_EQ(8u, row->enumCount);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ("=#" + std::to_string(499 + i), row->enumEntries[i]);
+    c.SetInteger("Facing", 6);
+    EXPECT_EQ(6, c.Field<int32_t>(4));
+}
+
+}  // namespace
