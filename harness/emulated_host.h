@@ -140,6 +140,10 @@ public:
     void ClearLog() { log_.clear(); }
     void AddLog(ControlInstance instance, const std::string& text) { log_.push_back({instance, text}); }
 
+    // Called when a control fires an event, after it is logged and before the handler
+    // answers: a test's view of the control from inside the user's handler.
+    std::function<void(PlacedControl& control, const std::string& eventName)> onEvent;
+
     // The host-language method "Ticks() as Integer".
     bool offersTicks = true;
     int32_t ticks = 0;

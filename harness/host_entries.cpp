@@ -250,6 +250,7 @@ int32_t OnEvent(uint32_t id, ControlInstance instance, const int32_t* args) {
     }
     text += ")";
     H().AddLog(instance, text);
+    if (H().onEvent) H().onEvent(*control, info->name);
     return control->EventResult(info->name);
 }
 

@@ -175,6 +175,7 @@ DWORD WINAPI HookGetTickCount() {
 void WINAPI HookSleep(DWORD milliseconds) {
     REAL("kernel32.dll", Sleep);
     g_state->sleeps.push_back(milliseconds);
+    if (g_state->onSleep) g_state->onSleep(milliseconds);
     if (!g_state->recordSleeps) real(milliseconds);
 }
 SHORT WINAPI HookGetKeyState(int key) {
@@ -277,10 +278,23 @@ F RealTheme(const char* name) {
     return reinterpret_cast<F>(getProcAddress(g_uxtheme, name));
 }
 
+// Handles answered for fake theme classes: addresses in this buffer, never a real handle.
+char g_fakeThemes[4096];
+unsigned g_nextFakeTheme = 0;
+
+bool IsFakeTheme(HANDLE theme) {
+    const char* p = static_cast<const char*>(theme);
+    return p >= g_fakeThemes && p < g_fakeThemes + sizeof(g_fakeThemes);
+}
+
 HANDLE WINAPI HookOpenThemeData(HWND window, LPCWSTR classList) {
     NoteCallWhileReleased("OpenThemeData");
     auto real = RealTheme<HANDLE(WINAPI*)(HWND, LPCWSTR)>("OpenThemeData");
-    HANDLE theme = real ? real(window, classList) : nullptr;
+    HANDLE theme = nullptr;
+    if (classList && g_state->fakeThemeClasses.count(classList))
+        theme = &g_fakeThemes[g_nextFakeTheme++ % sizeof(g_fakeThemes)];
+    else if (real)
+        theme = real(window, classList);
     RecordThemeCall("OpenThemeData", theme, nullptr, 0, 0, nullptr, classList, window);
     if (theme) ++g_state->themeOpens[theme];
     return theme;
@@ -292,6 +306,7 @@ HRESULT WINAPI HookCloseThemeData(HANDLE theme) {
     if (!g_state->themeOpens.count(theme)) g_state->gdiErrors.push_back("CloseThemeData of a handle the plugin did not open");
     else if (++g_state->themeCloses[theme] > g_state->themeOpens[theme])
         g_state->gdiErrors.push_back("CloseThemeData more often than OpenThemeData");
+    if (IsFakeTheme(theme)) return S_OK;
     return real ? real(theme) : E_FAIL;
 }
 BOOL WINAPI HookIsThemeActive() {
@@ -305,6 +320,7 @@ HRESULT WINAPI HookDrawThemeBackground(HANDLE theme, HDC dc, int part, int state
     NoteCallWhileReleased("DrawThemeBackground");
     auto real = RealTheme<HRESULT(WINAPI*)(HANDLE, HDC, int, int, const RECT*, const RECT*)>("DrawThemeBackground");
     RecordThemeCall("DrawThemeBackground", theme, dc, part, state, rect);
+    if (IsFakeTheme(theme)) return S_OK;
     return real ? real(theme, dc, part, state, rect, clip) : E_FAIL;
 }
 HRESULT WINAPI HookDrawThemeParentBackground(HWND window, HDC dc, const RECT* rect) {

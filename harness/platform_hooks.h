@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +54,7 @@ struct PlatformState {
     DWORD tickCount = 0;
     std::vector<DWORD> sleeps;  // Sleep is recorded and never blocks while recording
     bool recordSleeps = true;
+    std::function<void(DWORD)> onSleep;  // called at each Sleep, e.g. to put it into a call log
 
     // Keyboard: GetKeyState answers from `keysDown` while `keysScripted`.
     bool keysScripted = false;
@@ -81,6 +83,10 @@ struct PlatformState {
     std::vector<ThemeCall> themeCalls;
     std::map<HANDLE, int> themeOpens;        // handle -> times OpenThemeData answered it
     std::map<HANDLE, int> themeCloses;       // handle -> times closed
+    // Theme classes OpenThemeData answers with a handle of the harness's own (Wine's theme
+    // lacks some classes). Drawing with or closing such a handle is recorded like any other
+    // and never reaches uxtheme.dll; it draws nothing.
+    std::set<std::wstring> fakeThemeClasses;
 
     // GDI accounting of objects the plugin creates.
     std::map<HGDIOBJ, std::string> liveObjects;

@@ -77,6 +77,29 @@ TEST_F(ThemeBinding, ClassWithoutThatThemeClassDrawsClassic) {
     explorer.InstanceDestroyed();
 }
 
+TEST_F(ThemeBinding, FakeThemeClassIsOpenedDrawnAndClosedWithoutTheLibrary) {
+    harness::Platform().fakeThemeClasses = {L"ExplorerBar"};
+    harness::Platform().forcedThemeActive = 1;
+    theme::ClassTheme explorer(L"ExplorerBar");
+    explorer.InstanceConstructed();
+    HTHEME_HANDLE handle = explorer.Handle();
+    ASSERT_NE(nullptr, handle);
+    const RECT r = {1, 2, 3, 4};
+    EXPECT_EQ(S_OK, theme::DrawThemeBackground(handle, nullptr, 6, 2, &r, nullptr));
+    explorer.InstanceDestroyed();
+    const auto& calls = harness::Platform().themeCalls;
+    ASSERT_EQ(4u, calls.size());
+    EXPECT_EQ("OpenThemeData", calls[1].function);
+    EXPECT_EQ(L"ExplorerBar", calls[1].className);
+    EXPECT_EQ("DrawThemeBackground", calls[2].function);
+    EXPECT_EQ(handle, calls[2].theme);
+    EXPECT_EQ(6, calls[2].part);
+    EXPECT_EQ(2, calls[2].state);
+    EXPECT_EQ(2, calls[2].rect.top);
+    EXPECT_EQ("CloseThemeData", calls[3].function);
+    EXPECT_EQ(handle, calls[3].theme);
+}
+
 TEST_F(ThemeBinding, InactiveThemesOpenNothing) {
     harness::Platform().forcedThemeActive = 0;
     theme::ClassTheme toolbar(L"Toolbar");
