@@ -7,6 +7,10 @@ build=${CLASSIC_BUILD_DIR:-$root/build}
 export CLASSIC_BUILD_DIR=$build
 "$root/scripts/ensure-deps.sh"
 "$root/scripts/configure-build.sh"
+if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
+  # Sanitizer and fuzzer checks of the portable text code, before the suite.
+  "$root/scripts/run-native-checks.sh"
+fi
 jobs=$(nproc)
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"

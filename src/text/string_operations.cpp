@@ -37,7 +37,9 @@ int Compare(const StringRef& a, const StringRef& b) {
     if (ea == eb || ea == EncodingUnknown || eb == EncodingUnknown) return CompareRuns(a, b);
     StringRef x = a;
     StringRef y = b;
-    UnifyEncodings(&x, &y);
+    // When one side cannot be converted the other may already be: compare the bytes as
+    // the callers hold them, not one converted side against one original.
+    if (UnifyEncodings(&x, &y) == EncodingUnknown) return CompareRuns(a, b);
     return CompareRuns(x, y);
 }
 

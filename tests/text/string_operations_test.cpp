@@ -106,6 +106,14 @@ TEST(Compare, EqualMeansZero) {
     for (const Case& c : cases) EXPECT_EQ(c.equal, Compare(c.a, c.b) == 0) << c.name;
 }
 
+TEST(Compare, FailedUnificationComparesTheBytesAsTheCallersHoldThem) {
+    // Windows-1252 converts to UTF-8; the other side has no code page.
+    StringRef convertible = Tagged("\xE9", 0x500);
+    StringRef stuck = Tagged("\xE9", 0x102);
+    EXPECT_EQ(0, Compare(convertible, stuck));
+    EXPECT_EQ(0, Compare(stuck, convertible));
+}
+
 TEST(Compare, LeavesTheCallersHolders) {
     StringRef a = Tagged("caf\xE9", 0x500);
     StringRef b = Tagged("caf\x8E", 0x000);

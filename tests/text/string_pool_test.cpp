@@ -28,8 +28,8 @@ TEST(StringPool, ChunkGivesThirtyTwoBlocksOf252ThenANewChunk) {
     uint8_t* next = Bytes(pool.Alloc(252));
     EXPECT_FALSE(next >= first && next < first + StringPool::kChunkSize) << "the 128 bytes left are not enough";
     // The new chunk goes on from there; the old remainder is never used again.
-    EXPECT_EQ(next + 252, pool.Alloc(4));
-    EXPECT_EQ(next + 256, pool.Alloc(120));
+    EXPECT_EQ(next + 252, pool.Alloc(8));
+    EXPECT_EQ(next + 260, pool.Alloc(120));
 }
 
 TEST(StringPool, RemainderServesRequestsThatFitExactly) {
@@ -86,7 +86,9 @@ TEST(StringPool, LargeBlocksComeFromTheHeap) {
 TEST(StringPool, RequestsNearTheTopOfTheRangeAreNotPooled) {
     // A size whose class arithmetic would wrap must not get a small pooled block.
     StringPool pool;
-    uint8_t* pooled = Bytes(pool.Alloc(4));
-    EXPECT_EQ(nullptr, pool.Alloc(0xFFFFFFFEu));
-    EXPECT_EQ(pooled + (sizeof(void*) > 4 ? 8 : 4), pool.Alloc(4));
+    uint8_t* pooled = Bytes(pool.Alloc(8));
+    uint8_t* huge = Bytes(pool.Alloc(0xFFFFFFFEu));  // null where no heap has that much
+    EXPECT_TRUE(huge == nullptr || huge < pooled || huge >= pooled + StringPool::kChunkSize);
+    pool.Free(huge, 0xFFFFFFFEu);
+    EXPECT_EQ(pooled + 8, pool.Alloc(8));
 }

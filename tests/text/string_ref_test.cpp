@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "assertion_capture.h"
 #include "text/string_ref.h"
@@ -13,6 +14,13 @@ using texttest::AssertionCapture;
 namespace {
 
 std::string Text(const StringRef& s) { return std::string(s.CString(), s.Length()); }
+
+// The unit at index of a UTF-16 view; views into records are not 2-byte aligned.
+unsigned UnitAt(const WideChar* units, size_t index) {
+    uint16_t unit;
+    memcpy(&unit, reinterpret_cast<const char*>(units) + 2 * index, 2);
+    return unit;
+}
 
 StringRef Bytes(const char* s, HostEncoding encoding = EncodingUnknown) { return StringRef::FromCString(s, encoding); }
 
@@ -39,7 +47,8 @@ TEST(StringRefRecord, NewRecordFieldsAndLengthByte) {
         const StringRecord* r = s.Record();
         ASSERT_NE(nullptr, r) << c.length;
         EXPECT_EQ(1, r->referenceCount);
-        EXPECT_EQ(reinterpret_cast<const uint8_t*>(r) + kRecordHeaderSize, r->buffer);
+        const uint8_t* buffer = r->buffer;  // a packed field: copied, not bound to a reference
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(r) + kRecordHeaderSize, buffer);
         EXPECT_EQ(c.length + 2, r->capacity);
         EXPECT_EQ(c.length, r->length);
         EXPECT_EQ(EncodingUnknown, r->encoding);
@@ -67,7 +76,7 @@ TEST(StringRefRecord, ZeroLengthLeavesHolderEmpty) {
     EXPECT_TRUE(s.IsEmpty());
     ASSERT_NE(nullptr, s.CString());
     EXPECT_STREQ("", s.CString());
-    EXPECT_EQ(0, s.WideChars()[0]);
+    EXPECT_EQ(0u, UnitAt(s.WideChars(), 0));
     EXPECT_EQ(0u, s.Length());
     EXPECT_EQ(EncodingAscii, s.Encoding());
 }
@@ -89,7 +98,9 @@ TEST(StringRefRecord, AssignBytesFromItsOwnRecord) {
 
 TEST(StringRefRecord, ImpossibleLengthsGiveTheEmptyString) {
     // Lengths whose record size cannot be described, or that no heap can supply.
-    for (uint32_t length : {0xFFFFFFFFu, 0xFFFFFFEAu, 0xFFFFFFE9u, 0x7FFFFFF0u}) {
+    std::vector<uint32_t> lengths = {0xFFFFFFFFu, 0xFFFFFFEAu, 0xFFFFFFE9u};
+    if (sizeof(void*) == 4) lengths.push_back(0x7FFFFFF0u);  // more than a 32-bit heap has
+    for (uint32_t length : lengths) {
         StringRef s = Bytes("abc");
         s.AssignBytes(nullptr, length);
         EXPECT_TRUE(s.IsEmpty()) << length;
@@ -205,16 +216,18 @@ TEST(StringRefViews, Utf16ViewNeedsExactlyUtf16) {
     StringRef s;
     s.AssignBytes(bytes, 4);
     s.SetEncoding(EncodingUtf16);
-    EXPECT_EQ(std::u16string(u"hi"), std::u16string(reinterpret_cast<const char16_t*>(s.Utf16View())));
+    EXPECT_EQ('h', UnitAt(s.Utf16View(), 0));
+    EXPECT_EQ('i', UnitAt(s.Utf16View(), 1));
+    EXPECT_EQ(0u, UnitAt(s.Utf16View(), 2));
     EXPECT_EQ(s.WideChars(), s.Utf16View());
 
     AssertionCapture capture;
-    EXPECT_EQ(0, StringRef().Utf16View()[0]);
+    EXPECT_EQ(0u, UnitAt(StringRef().Utf16View(), 0));
     EXPECT_TRUE(capture.Reports().empty());
     s.SetEncoding(0x101);  // UTF-16 family, but not exactly UTF-16
-    EXPECT_EQ(0, s.Utf16View()[0]);
+    EXPECT_EQ(0u, UnitAt(s.Utf16View(), 0));
     ExpectReport(capture, "0", "QORAstring", 714);
-    EXPECT_EQ('h', s.WideChars()[0]) << "WideChars does not consult the encoding";
+    EXPECT_EQ('h', UnitAt(s.WideChars(), 0)) << "WideChars does not consult the encoding";
 }
 
 TEST(StringRefViews, IsAscii7) {
