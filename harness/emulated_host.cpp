@@ -95,7 +95,7 @@ EmulatedHost::~EmulatedHost() {
     controls_.clear();
     if (plugin_) FreeLibrary(plugin_);
     for (HostStringRecord* s : strings_) {
-        delete[] s->buffer;
+        StringDied(s);
         delete s;
     }
     for (HostObjectRecord* o : objects_) {
@@ -150,7 +150,18 @@ HostString EmulatedHost::NewString(const std::string& bytes, uint32_t encoding) 
     record->length = static_cast<uint32_t>(bytes.size());
     record->encoding = encoding;
     // The buffer lies apart from the header, as host strings may.
-    record->buffer = new uint8_t[bytes.size() + 2];
+    if (options_.guardStrings) {
+        const size_t page = 4096;
+        const size_t used = bytes.size() + 2;
+        const size_t span = (used + page - 1) / page * page;
+        auto* base = static_cast<uint8_t*>(VirtualAlloc(nullptr, span + page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        DWORD old = 0;
+        VirtualProtect(base + span, page, PAGE_NOACCESS, &old);
+        record->buffer = base + span - used;
+        guardedBuffers_[record] = base;
+    } else {
+        record->buffer = new uint8_t[bytes.size() + 2];
+    }
     record->buffer[0] = static_cast<uint8_t>(bytes.size() > 255 ? 255 : bytes.size());
     memcpy(record->buffer + 1, bytes.data(), bytes.size());
     record->buffer[bytes.size() + 1] = 0;
@@ -165,7 +176,8 @@ HostStringRecord* EmulatedHost::StringRecord(HostString s) const {
 
 std::string EmulatedHost::Bytes(HostString s) const {
     HostStringRecord* record = StringRecord(s);
-    return record ? std::string(reinterpret_cast<const char*>(record->buffer + 1), record->length) : std::string();
+    if (!record || !record->buffer) return std::string();
+    return std::string(reinterpret_cast<const char*>(record->buffer + 1), record->length);
 }
 
 uint32_t EmulatedHost::Encoding(HostString s) const {
@@ -182,7 +194,20 @@ void EmulatedHost::Release(HostString s) {
     HostStringRecord* record = StringRecord(s);
     if (!record) return;
     if (record->refCount <= 0) return NoteError("test released a dead string");
-    --record->refCount;
+    if (--record->refCount == 0) StringDied(record);
+}
+
+void EmulatedHost::StringDied(HostStringRecord* record) {
+    if (!record->buffer) return;
+    auto guarded = guardedBuffers_.find(record);
+    if (guarded != guardedBuffers_.end()) {
+        VirtualFree(guarded->second, 0, MEM_RELEASE);
+        guardedBuffers_.erase(guarded);
+    } else {
+        delete[] record->buffer;
+    }
+    record->buffer = nullptr;
+    record->length = 0;
 }
 
 // ---- Objects ---------------------------------------------------------------------------
@@ -282,7 +307,8 @@ void EmulatedHost::DestroyGraphics(GraphicsObject* graphics) {
     if (!graphics->offscreen) {
         const HostRect& b = graphics->bounds;
         window_->CopyFrom(*graphics->surface, 0, 0, b.right - b.left, b.bottom - b.top, b.left, b.top);
-        AddLog(graphics->control ? graphics->control->Instance() : nullptr, "graphics released");
+        if (graphics->handedToPlugin)
+            AddLog(graphics->control ? graphics->control->Instance() : nullptr, "graphics released");
     }
     // The record stays known (dead, count 0) until the host goes, so late misuse is caught.
     graphics->surface.reset(new Surface(1, 1, 0));

@@ -37,6 +37,7 @@ struct GraphicsObject {
     std::unique_ptr<Surface> surface;
     HostRect bounds = {0, 0, 0, 0};  // control graphics: where it lies in the window
     PlacedControl* control = nullptr;
+    bool handedToPlugin = false;  // obtained through QORAGetControlGraphics
 
     HDC Dc() const { return surface->Dc(); }
     COLORREF Pixel(int x, int y) const { return surface->Pixel(x, y); }
@@ -64,6 +65,9 @@ struct HostOptions {
     std::string defaultCaption = "Untitled";
     int32_t defaultFontSize = 0;
     uint32_t defaultEncoding = 0x08000100;  // UTF-8
+    // Host string buffers end right before an inaccessible page, so a read past the
+    // terminator faults at once.
+    bool guardStrings = false;
 };
 
 class EmulatedHost {
@@ -160,6 +164,8 @@ public:
     ReferenceCount& Counts(const void* handle) { return counts_[handle]; }
     HostStringRecord* StringRecord(HostString s) const;
     void DestroyGraphics(GraphicsObject* graphics);
+    // Called when a string's count reaches zero: its buffer goes, its header stays known.
+    void StringDied(HostStringRecord* record);
 
 private:
     void CreateWindows();
@@ -172,6 +178,7 @@ private:
     std::map<uint32_t, EventInfo> events_;
     uint32_t nextEventId_ = 1;
     std::set<HostStringRecord*> strings_;
+    std::map<HostStringRecord*, void*> guardedBuffers_;  // record -> VirtualAlloc base
     std::set<HostObjectRecord*> objects_;
     std::map<const void*, ReferenceCount> counts_;
     std::vector<std::string> errors_;

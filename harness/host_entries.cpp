@@ -23,6 +23,7 @@ void QORA_CALL LockString(HostString s) {
     if (!s) return;
     HostStringRecord* record = H().StringRecord(s);
     if (!record) return H().NoteError("QORALockString of an unknown string");
+    if (record->refCount <= 0) return H().NoteError("QORALockString of a dead string");
     ++record->refCount;
     ++H().Counts(s).locks;
 }
@@ -32,8 +33,8 @@ void QORA_CALL UnlockString(HostString s) {
     HostStringRecord* record = H().StringRecord(s);
     if (!record) return H().NoteError("QORAUnlockString of an unknown string");
     if (record->refCount <= 0) return H().NoteError("QORAUnlockString of a dead string");
-    --record->refCount;
     ++H().Counts(s).unlocks;
+    if (--record->refCount == 0) H().StringDied(record);
 }
 
 void QORA_CALL LockObject(HostObject o) {
@@ -62,7 +63,8 @@ HostString HandOver(HostString s) {
 
 const char* QORA_CALL StringGetCString(HostString s) {
     HostStringRecord* record = H().StringRecord(s);
-    return record ? reinterpret_cast<const char*>(record->buffer + 1) : nullptr;
+    if (record && !record->buffer) H().NoteError("StringGetCString of a dead string");
+    return record && record->buffer ? reinterpret_cast<const char*>(record->buffer + 1) : nullptr;
 }
 
 // Constants in this host are written "#name"; the emulated host knows none, so the
@@ -185,6 +187,7 @@ HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
     if (!control) return nullptr;
     H().AddLog(instance, "graphics");
     GraphicsObject* graphics = H().NewControlGraphics(*control);
+    graphics->handedToPlugin = true;
     ++H().Counts(graphics).handedOver;
     return graphics;
 }

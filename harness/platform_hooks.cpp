@@ -166,6 +166,36 @@ NULL_DC_HOOK(int, SetBkMode, (HDC dc, int m), (dc, m))
 NULL_DC_HOOK(COLORREF, SetTextColor, (HDC dc, COLORREF c), (dc, c))
 #undef NULL_DC_HOOK
 
+// ---- The C runtime heap -------------------------------------------------------------------
+
+void* __cdecl HookMalloc(size_t size) {
+    static auto real = Real<void*(__cdecl*)(size_t)>("malloc");
+    void* block = real(size);
+    if (block) {
+        ++g_state->heapAllocations;
+        if (size == 8192) ++g_state->chunkSizedAllocations;
+    }
+    return block;
+}
+void* __cdecl HookCalloc(size_t count, size_t size) {
+    static auto real = Real<void*(__cdecl*)(size_t, size_t)>("calloc");
+    void* block = real(count, size);
+    if (block) ++g_state->heapAllocations;
+    return block;
+}
+void* __cdecl HookRealloc(void* block, size_t size) {
+    static auto real = Real<void*(__cdecl*)(void*, size_t)>("realloc");
+    void* moved = real(block, size);
+    if (!block && moved) ++g_state->heapAllocations;
+    if (block && size == 0) ++g_state->heapFrees;
+    return moved;
+}
+void __cdecl HookFree(void* block) {
+    static auto real = Real<void(__cdecl*)(void*)>("free");
+    if (block) ++g_state->heapFrees;
+    real(block);
+}
+
 // ---- Clock, keyboard, platform, message boxes -------------------------------------
 
 DWORD WINAPI HookGetTickCount() {
@@ -406,6 +436,10 @@ void InstallPlatformHooks(HMODULE module) {
         DRAWING("gdi32.dll", TextOutA), DRAWING("gdi32.dll", GetTextMetricsA), DRAWING("gdi32.dll", GetTextMetricsW),
         DRAWING("gdi32.dll", SetBkMode), DRAWING("gdi32.dll", SetTextColor),
 #undef DRAWING
+        {"msvcrt.dll", "malloc", reinterpret_cast<void*>(HookMalloc)},
+        {"msvcrt.dll", "calloc", reinterpret_cast<void*>(HookCalloc)},
+        {"msvcrt.dll", "realloc", reinterpret_cast<void*>(HookRealloc)},
+        {"msvcrt.dll", "free", reinterpret_cast<void*>(HookFree)},
         {"kernel32.dll", "GetTickCount", reinterpret_cast<void*>(HookGetTickCount)},
         {"kernel32.dll", "Sleep", reinterpret_cast<void*>(HookSleep)},
         {"kernel32.dll", "GetVersionExA", reinterpret_cast<void*>(HookGetVersionExA)},

@@ -94,6 +94,13 @@ struct PlatformState {
     int objectsDeleted = 0;
     std::vector<std::string> gdiErrors;      // deletes of unknown objects and the like
     std::vector<std::string> nullDcCalls;    // drawing functions the plugin called with a null DC
+
+    // The plugin's C runtime heap: blocks taken and given back, and 8,192-byte requests
+    // (the string pool's chunks).
+    long heapAllocations = 0;
+    long heapFrees = 0;
+    long chunkSizedAllocations = 0;
+    long HeapBlocksHeld() const { return heapAllocations - heapFrees; }
 };
 
 PlatformState& Platform();

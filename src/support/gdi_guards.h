@@ -78,6 +78,18 @@ private:
     bool hadClip_ = false;
 };
 
+// Narrows the clip region of a DC to a rectangle in logical coordinates for the guard's
+// life, then restores the DC's own clipping.
+class ClipToRect {
+public:
+    ClipToRect(HDC dc, const RECT& logical) : saved_(dc) {
+        if (dc) IntersectClipRect(dc, logical.left, logical.top, logical.right, logical.bottom);
+    }
+
+private:
+    ClipSave saved_;
+};
+
 // Text colour, background mode and alignment restored on destruction.
 class TextState {
 public:

@@ -4,6 +4,8 @@
 #include "controls/popup_arrow/popup_arrow_data.h"
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
+#include "support/control_services.h"
+#include "support/gdi_guards.h"
 #include "support/mouse_events.h"
 
 namespace popup_arrow {
@@ -15,6 +17,9 @@ enum { kMouseDownEvent = 0, kMouseDragEvent = 1, kMouseUpEvent = 2 };
 void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
     const HostRect bounds = host::ControlBounds(instance);
     const PopupArrowData* data = InstanceData<PopupArrowData>(instance, PopupArrowDefinition);
+    // The triangle hangs from the top-left corner whatever the size; a control too small
+    // to hold it shows the part that fits rather than drawing over its neighbours.
+    gdi::ClipToRect clip(host::QORAGraphicsDC(graphics), support::ToRect(bounds));
     DrawPopupArrow(instance, graphics, bounds, data->facing, offscreen);
 }
 
