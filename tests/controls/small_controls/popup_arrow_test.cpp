@@ -129,6 +129,21 @@ TEST_F(PopupArrow, OffscreenRedrawUsesTheBoundsUnshifted) {
     host_.ReleaseObject(g);
 }
 
+TEST_F(PopupArrow, AControlSmallerThanItsShapeShowsOnlyThePartInsideIt) {
+    harness::PlacedControl& c = Place({10, 10, 13, 16});  // 6 wide, 3 high
+    c.SetInteger("Facing", 3);                           // 9 wide, 5 high
+    harness::GraphicsObject* g = host_.NewOffscreenGraphics(30, 30, 0, 0, kBackground);
+    c.OffscreenRedraw(g);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool inBounds = x >= 10 && x < 16 && y >= 10 && y < 13;
+            const bool inShape = Classify(kFacings[3], x - 10, y - 10) != Where::Outside;
+            ASSERT_EQ(inBounds && inShape ? kBlack : kBackground, g->Pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_TRUE(g->SelectionProblems().empty());
+    host_.ReleaseObject(g);
+}
+
 TEST_F(PopupArrow, MouseGoesToTheEventsRelativeToTheControlEvenWhenDisabled) {
     harness::PlacedControl& c = Place({40, 100, 50, 110});
     c.SetEventResult("MouseDown", 1);
