@@ -79,11 +79,16 @@ private:
 };
 
 // Narrows the clip region of a DC to a rectangle in logical coordinates for the guard's
-// life, then restores the DC's own clipping.
+// life, then restores the DC's own clipping. An empty or inverted rectangle leaves nothing
+// to draw in (GDI would otherwise swap its sides and clip to the swapped rectangle).
 class ClipToRect {
 public:
     ClipToRect(HDC dc, const RECT& logical) : saved_(dc) {
-        if (dc) IntersectClipRect(dc, logical.left, logical.top, logical.right, logical.bottom);
+        if (!dc) return;
+        if (logical.right > logical.left && logical.bottom > logical.top)
+            IntersectClipRect(dc, logical.left, logical.top, logical.right, logical.bottom);
+        else
+            IntersectClipRect(dc, logical.left, logical.top, logical.left, logical.top);
     }
 
 private:

@@ -1,0 +1,18 @@
+// Behaviour callbacks and the Value setter of the Placard class.
+#pragma once
+
+#include "host/host_types.h"
+
+namespace placard {
+
+void QORA_CALL Construct(ControlInstance instance);
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);
+HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t modifiers);
+void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y);
+void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y);
+void QORA_CALL SpecialBackground(ControlInstance instance);
+
+void QORA_CALL SetValue(ControlInstance instance, int32_t param, int32_t value);
+
+}  // namespace placard

@@ -1,0 +1,14 @@
+// Instance data of a Placard, as the host keeps it.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+struct PlacardData {
+    uint8_t unused0[8];
+    uint8_t value;  // 0 false, 1 true; read by the host directly
+    uint8_t unused9[3];
+};
+
+static_assert(offsetof(PlacardData, value) == 8, "the host reads Value at offset 8");
+static_assert(sizeof(PlacardData) == 12, "a Placard keeps 12 bytes");

@@ -1,0 +1,26 @@
+#include "controls/separator/separator_callbacks.h"
+
+#include "controls/separator/draw_separator.h"
+#include "host/host_binding.h"
+#include "support/control_services.h"
+#include "support/gdi_guards.h"
+#include "theme/theme_binding.h"
+
+namespace separator {
+
+void QORA_CALL Construct(ControlInstance) { theme::Load(); }
+
+void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
+
+// The highlight line lies one pixel past the middle, so a separator one pixel thin would
+// put it outside the control; the drawing is kept to the bounds.
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
+    const HostRect bounds = host::ControlBounds(instance);
+    gdi::ClipToRect clip(host::QORAGraphicsDC(graphics), support::ToRect(bounds));
+    DrawSeparator(graphics, bounds);
+}
+
+// Offscreen the bounds are used as they are, not shifted by the graphics origin.
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Redraw(instance, graphics); }
+
+}  // namespace separator
