@@ -309,6 +309,7 @@ void EmulatedHost::DestroyGraphics(GraphicsObject* graphics) {
         window_->CopyFrom(*graphics->surface, 0, 0, b.right - b.left, b.bottom - b.top, b.left, b.top);
         if (graphics->handedToPlugin)
             AddLog(graphics->control ? graphics->control->Instance() : nullptr, "graphics released");
+        if (surfaceChanged) surfaceChanged(b);
     }
     // The record stays known (dead, count 0) until the host goes, so late misuse is caught.
     graphics->surface.reset(new Surface(1, 1, 0));
@@ -320,6 +321,10 @@ void EmulatedHost::CreateWindows() {
     auto* record = new HostObjectRecord{kObjectMagic, 1, ObjectKind::Window, "Window"};
     objects_.insert(record);
     windowObject_ = record;
+    if (options_.hostWindow) {
+        record->hwnd = options_.hostWindow;
+        return;
+    }
     if (!options_.createWindow) return;
     static bool registered = false;
     if (!registered) {

@@ -60,6 +60,7 @@ struct HostOptions {
     COLORREF windowBackground = RGB(0x12, 0x34, 0x56);
     bool createWindow = true;         // a real HWND for the host window when a display exists
     bool inTabControl = false;        // the window's control area lies inside a SysTabControl32
+    HWND hostWindow = nullptr;        // when set: the host window is this real window; none is created
     int32_t win32Charset = 0;
     std::string defaultFont = "System";
     std::string defaultCaption = "Untitled";
@@ -147,6 +148,10 @@ public:
     // Called when a control fires an event, after it is logged and before the handler
     // answers: a test's view of the control from inside the user's handler.
     std::function<void(PlacedControl& control, const std::string& eventName)> onEvent;
+
+    // Told the window-coordinate rectangle each time control graphics are given back and
+    // their drawing lands on the window surface (a tool shows it in a real window at once).
+    std::function<void(const HostRect&)> surfaceChanged;
 
     // The host-language method "Ticks() as Integer".
     bool offersTicks = true;

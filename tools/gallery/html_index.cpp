@@ -1,0 +1,75 @@
+#include "html_index.h"
+
+#include <windows.h>
+
+#include <sstream>
+
+#include "file_output.h"
+#include "looks.h"
+
+namespace gallery {
+namespace {
+
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::wstring Wide(const char* ascii) { return std::wstring(ascii, ascii + strlen(ascii)); }
+
+const char kStyle[] =
+    "body{font-family:sans-serif;margin:24px;color:#202020;background:#f4f4f4}"
+    "h1{font-size:22px}h2{font-size:18px;margin-top:28px}"
+    ".sheet{background:#fff;border:1px solid #ccc;display:inline-block;padding:4px}"
+    ".sheet img{display:block;image-rendering:pixelated}"
+    "#zoom:checked~main .sheet img{zoom:2}"
+    "table{border-collapse:collapse;margin-top:8px}td,th{border:1px solid #ccc;padding:3px 8px;"
+    "text-align:left;vertical-align:top;font-size:13px}";
+
+}  // namespace
+
+bool WriteIndex(const std::wstring& folder, const std::vector<Cell>& cells) {
+    std::ostringstream html;
+    html << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+         << "<title>ClassicControls gallery</title><style>" << kStyle << "</style></head><body>\n"
+         << "<h1>ClassicControls gallery</h1>\n"
+         << "<p>Every control class in each of its states, drawn by <code>ClassicControls.dll</code> "
+         << "through the emulated host: one contact sheet per look.</p>\n"
+         << "<input type=\"checkbox\" id=\"zoom\"><label for=\"zoom\"> show the sheets at twice their size</label>\n"
+         << "<main>\n";
+    int sheets = 0;
+    for (const Look& look : kLooks) {
+        const std::wstring file = Wide(look.name) + L".png";
+        if (!Exists(folder + L"\\" + file)) continue;
+        ++sheets;
+        html << "<h2>" << Escape(look.title) << "</h2>\n<div class=\"sheet\"><a href=\"" << look.name
+             << ".png\"><img src=\"" << look.name << ".png\" alt=\"" << Escape(look.title) << "\"></a></div>\n";
+    }
+    if (sheets == 0) html << "<p>No sheet has been rendered into this folder.</p>\n";
+
+    html << "<h2>Cells</h2>\n<table><tr><th>class</th><th>states</th></tr>\n";
+    for (size_t i = 0; i < cells.size();) {
+        const std::string className = cells[i].className;
+        html << "<tr><td>" << Escape(className) << "</td><td>";
+        for (bool first = true; i < cells.size() && className == cells[i].className; ++i, first = false)
+            html << (first ? "" : ", ") << Escape(cells[i].state);
+        html << "</td></tr>\n";
+    }
+    html << "</table>\n</main></body></html>\n";
+
+    const std::string text = html.str();
+    return WriteWholeFile(folder + L"\\index.html", text.data(), text.size());
+}
+
+}  // namespace gallery
