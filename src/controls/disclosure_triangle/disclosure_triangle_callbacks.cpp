@@ -1,0 +1,150 @@
+#include "controls/disclosure_triangle/disclosure_triangle_callbacks.h"
+
+#include "controls/disclosure_triangle/disclosure_triangle_data.h"
+#include "controls/disclosure_triangle/draw_disclosure_triangle.h"
+#include "host/host_binding.h"
+#include "registry/control_definitions.h"
+#include "support/control_services.h"
+
+namespace disclosure_triangle {
+
+theme::ClassTheme disclosureTriangleTheme(L"ExplorerBar");
+
+namespace {
+
+// Event rows of the definition.
+enum { kActionEvent = 0, kGotFocusEvent = 1, kLostFocusEvent = 2 };
+
+const char kSpace = 32;
+const char kReturn = 13;
+// How long a key press shows the pressed look.
+const uint32_t kKeyPressMilliseconds = 10;
+
+DisclosureTriangleData* Data(ControlInstance instance) {
+    return InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
+}
+
+void FireEvent(ControlInstance instance, int row) {
+    typedef void(QORA_CALL * Handler)(ControlInstance);
+    if (auto handler = reinterpret_cast<Handler>(host::GetEventInstance(instance, &DisclosureTriangleDefinition.events[row])))
+        handler(instance);
+}
+
+bool Inside(const HostRect& bounds, int32_t x, int32_t y) {
+    const HostPoint point = {static_cast<int16_t>(y), static_cast<int16_t>(x)};
+    return support::PointInRect(&point, &bounds);
+}
+
+// During mouse tracking the control draws at once rather than waiting for a redraw.
+void DrawNow(ControlInstance instance) {
+    const DisclosureTriangleData* data = Data(instance);
+    HostGraphics graphics = host::QORAGetControlGraphics(instance);
+    if (!graphics) return;
+    DrawDisclosureTriangle(instance, graphics, host::ControlBounds(instance), data->facing, data->value != 0, true,
+                           data->pressed != 0, false, data->hover != 0);
+    host::QORAUnlockObject(graphics);
+}
+
+void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
+    const DisclosureTriangleData* data = Data(instance);
+    DrawDisclosureTriangle(instance, graphics, host::ControlBounds(instance), data->facing, data->value != 0,
+                           host::QORAGetControlEnabled(instance), data->pressed != 0, offscreen, data->hover != 0);
+}
+
+}  // namespace
+
+void QORA_CALL Construct(ControlInstance instance) {
+    DisclosureTriangleData* data = Data(instance);
+    data->pressed = 0;
+    data->hasFocus = 0;
+    data->acceptFocus = 0;
+    disclosureTriangleTheme.InstanceConstructed();
+}
+
+void QORA_CALL Destruct(ControlInstance instance) { disclosureTriangleTheme.InstanceDestroyed(); }
+
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, false); }
+
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+
+// A disabled triangle takes the click and does nothing with it.
+HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
+    if (!host::QORAGetControlEnabled(instance)) return 1;
+    if (!Inside(host::ControlBounds(instance), x, y)) return 0;
+    Data(instance)->pressed = 1;
+    DrawNow(instance);
+    return 1;
+}
+
+void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
+    if (!host::QORAGetControlEnabled(instance)) return;
+    DisclosureTriangleData* data = Data(instance);
+    const bool inside = Inside(host::ControlBounds(instance), x, y);
+    if (inside == (data->pressed != 0)) return;
+    data->pressed = inside ? 1 : 0;
+    DrawNow(instance);
+}
+
+// The release is drawn later by the host; the Action handler already sees the new Value.
+void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
+    if (!host::QORAGetControlEnabled(instance)) return;
+    if (!Inside(host::ControlBounds(instance), x, y)) return;
+    DisclosureTriangleData* data = Data(instance);
+    data->value = data->value ? 0 : 1;
+    data->pressed = 0;
+    host::QORAInvalidateControl(instance);
+    FireEvent(instance, kActionEvent);
+}
+
+void QORA_CALL GainedFocus(ControlInstance instance) {
+    DisclosureTriangleData* data = Data(instance);
+    if (!data->acceptFocus) return;
+    data->hasFocus = 1;
+    host::QORAInvalidateControl(instance);
+    FireEvent(instance, kGotFocusEvent);
+}
+
+void QORA_CALL LostFocus(ControlInstance instance) {
+    DisclosureTriangleData* data = Data(instance);
+    if (!data->acceptFocus) return;
+    data->hasFocus = 0;
+    host::QORAInvalidateControl(instance);
+    FireEvent(instance, kLostFocusEvent);
+}
+
+// Space and Return click the control at the centre of its bounds, showing the pressed
+// look for a moment; the key code is not looked at.
+HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
+    if (!Data(instance)->hasFocus) return 0;
+    if (charCode != kSpace && charCode != kReturn) return 0;
+    const HostRect bounds = host::ControlBounds(instance);
+    const int32_t cx = (bounds.left + bounds.right) / 2;
+    const int32_t cy = (bounds.top + bounds.bottom) / 2;
+    MouseDown(instance, cx, cy, modifiers);
+    support::Pause(kKeyPressMilliseconds);
+    MouseUp(instance, cx, cy);
+    return 1;
+}
+
+void QORA_CALL MouseEnter(ControlInstance instance) {
+    Data(instance)->hover = 1;
+    host::QORAInvalidateControl(instance);
+}
+
+void QORA_CALL MouseExit(ControlInstance instance) {
+    Data(instance)->hover = 0;
+    host::QORAInvalidateControl(instance);
+}
+
+void QORA_CALL Action(ControlInstance instance, int32_t) { FireEvent(instance, kActionEvent); }
+
+HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return Data(instance)->acceptFocus ? 1 : 0; }
+
+// Any non-zero low byte opens the triangle.
+void QORA_CALL SetValue(ControlInstance instance, int32_t, int32_t value) {
+    Data(instance)->value = (value & 0xFF) ? 1 : 0;
+    FireEvent(instance, kActionEvent);
+    host::QORAInvalidateControl(instance);
+}
+
+}  // namespace disclosure_triangle

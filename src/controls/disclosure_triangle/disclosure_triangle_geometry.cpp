@@ -1,0 +1,54 @@
+#include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
+
+namespace disclosure_triangle {
+namespace {
+
+struct Offset {
+    int dx, dy;
+};
+
+struct ShapeOffsets {
+    Offset triangle[3];
+    Offset highlight[2];
+    Offset shadow[2];
+};
+
+// Offsets from (left, top + vertical offset), one row per TriangleShape.
+const ShapeOffsets kShapes[] = {
+    {{{2, 0}, {7, 5}, {2, 10}}, {{3, 2}, {3, 9}}, {{6, 5}, {3, 8}}},   // closed, points right
+    {{{7, 0}, {2, 5}, {7, 10}}, {{6, 2}, {6, 9}}, {{3, 5}, {7, 9}}},   // closed, points left
+    {{{0, 2}, {10, 2}, {5, 7}}, {{2, 3}, {9, 3}}, {{8, 3}, {5, 6}}},   // open, points down
+};
+
+POINT At(int left, int top, Offset o) {
+    POINT p = {left + o.dx, top + o.dy};
+    return p;
+}
+
+}  // namespace
+
+TriangleShape ShapeFor(bool open, int32_t facing) {
+    if (open) return TriangleShape::Open;
+    return facing == 0 ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
+}
+
+int VerticalOffset(const HostRect& bounds, TriangleShape shape) {
+    const int half = (bounds.bottom - bounds.top) / 2;
+    const int offset = half - (shape == TriangleShape::Open ? 4 : 5);
+    return offset < 0 ? 0 : offset;
+}
+
+ClassicGeometry ClassicGeometryFor(const HostRect& bounds, TriangleShape shape) {
+    const ShapeOffsets& s = kShapes[static_cast<int>(shape)];
+    const int left = bounds.left;
+    const int top = bounds.top + VerticalOffset(bounds, shape);
+    ClassicGeometry g;
+    for (int i = 0; i < 3; ++i) g.triangle[i] = At(left, top, s.triangle[i]);
+    for (int i = 0; i < 2; ++i) {
+        g.highlight[i] = At(left, top, s.highlight[i]);
+        g.shadow[i] = At(left, top, s.shadow[i]);
+    }
+    return g;
+}
+
+}  // namespace disclosure_triangle
