@@ -1,0 +1,158 @@
+#include "triangle_fixture.h"
+
+#include <stdlib.h>
+
+namespace triangle_test {
+namespace {
+
+long Cross(Vertex a, Vertex b, int x, int y) { return long(b.x - a.x) * (y - a.y) - long(b.y - a.y) * (x - a.x); }
+
+enum class Where { Outside, Edge, Inside };
+
+// Every edge of the three shapes is straight or at 45 degrees, so each outline pixel is a
+// lattice point on an edge and every other pixel is plainly in or out.
+Where Classify(const Vertex (&t)[3], int x, int y) {
+    long c[3];
+    for (int i = 0; i < 3; ++i) c[i] = Cross(t[i], t[(i + 1) % 3], x, y);
+    const bool someNeg = c[0] < 0 || c[1] < 0 || c[2] < 0;
+    const bool somePos = c[0] > 0 || c[1] > 0 || c[2] > 0;
+    if (someNeg && somePos) return Where::Outside;
+    return (c[0] == 0 || c[1] == 0 || c[2] == 0) ? Where::Edge : Where::Inside;
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// A line drawn from a to b the way LineTo draws it: b itself is left out.
+bool OnLine(const Vertex (&line)[2], int x, int y) {
+    const int dx = line[1].x - line[0].x, dy = line[1].y - line[0].y;
+    const int steps = abs(dx) > abs(dy) ? abs(dx) : abs(dy);
+    for (int k = 0; k < steps; ++k)
+        if (line[0].x + k * Sign(dx) == x && line[0].y + k * Sign(dy) == y) return true;
+    return false;
+}
+
+}  // namespace
+
+int OffsetFor(const HostRect& bounds, const Shape& shape) {
+    const int d = (bounds.bottom - bounds.top) / 2 - shape.lift;
+    return d < 0 ? 0 : d;
+}
+
+COLORREF ClassicPixel(const HostRect& bounds, const Shape& shape, Look look, int x, int y, COLORREF underneath) {
+    const int rx = x - bounds.left, ry = y - bounds.top - OffsetFor(bounds, shape);
+    if (look == Look::Raised) {
+        // The shadow line is drawn last.
+        if (OnLine(shape.shadow, rx, ry)) return GetSysColor(COLOR_BTNSHADOW);
+        if (OnLine(shape.highlight, rx, ry)) return GetSysColor(COLOR_BTNHIGHLIGHT);
+    }
+    switch (Classify(shape.triangle, rx, ry)) {
+    case Where::Edge:
+        return kOutline;
+    case Where::Inside:
+        return GetSysColor(look == Look::Raised ? COLOR_BTNFACE : COLOR_BTNSHADOW);
+    default:
+        return underneath;
+    }
+}
+
+COLORREF Inverted(COLORREF c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); }
+
+void TriangleTest::SetUp() {
+    face_ = GetSysColor(COLOR_BTNFACE);
+    shadow_ = GetSysColor(COLOR_BTNSHADOW);
+    highlight_ = GetSysColor(COLOR_BTNHIGHLIGHT);
+    // The pixel checks tell these apart.
+    const COLORREF colours[] = {face_, shadow_, highlight_, kOutline, kBackground};
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j) ASSERT_NE(colours[i], colours[j]) << "colours " << i << " and " << j;
+}
+
+void TriangleTest::TearDown() {
+    // Everything the host placed goes, newest first, as the host does at the end.
+    while (!host_.Controls().empty()) host_.Remove(*host_.Controls().back());
+    for (const std::string& e : host_.Errors()) ADD_FAILURE() << "host: " << e;
+    for (const std::string& e : harness::Platform().gdiErrors) ADD_FAILURE() << "gdi: " << e;
+    for (const std::string& p : harness::ThemeHandleProblems()) ADD_FAILURE() << "theme: " << p;
+    EXPECT_TRUE(harness::Platform().liveObjects.empty())
+        << harness::Platform().liveObjects.size() << " GDI objects not deleted";
+    EXPECT_EQ(harness::Platform().uxthemeLoads, harness::Platform().uxthemeFrees);
+    EXPECT_EQ(0, host_.TotalHeldByPlugin());
+}
+
+harness::PlacedControl& TriangleTest::Place(HostRect bounds) { return host_.Place("DisclosureTriangle", bounds); }
+
+void TriangleTest::Show(harness::PlacedControl& c, const Shape& shape) {
+    c.Field<uint8_t>(4) = shape.open ? 1 : 0;  // the host stores an initial Value directly
+    c.SetInteger("Facing", shape.facing);
+}
+
+void TriangleTest::Focus(harness::PlacedControl& c) {
+    c.SetBoolean("AcceptFocus", true);
+    c.GainedFocus();
+}
+
+void TriangleTest::ExpectClassic(harness::PlacedControl& c, const Shape& shape, Look look, bool ring) {
+    const HostRect& b = c.bounds;
+    auto base = [&](int x, int y) { return ClassicPixel(b, shape, look, x, y, kBackground); };
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) {
+            const bool onRing = x == b.left || x == b.right - 1 || y == b.top || y == b.bottom - 1;
+            if (ring && onRing) continue;
+            ASSERT_EQ(base(x, y), host_.Pixel(x, y))
+                << shape.name << " at " << x - b.left << "," << y - b.top << " in a " << b.right - b.left << " x "
+                << b.bottom - b.top << " control";
+        }
+    if (ring) ExpectFocusRing({b.left, b.top, b.right, b.bottom}, base);
+}
+
+void TriangleTest::ExpectFocusRing(const RECT& ring, const std::function<COLORREF(int, int)>& base) {
+    // The ring, clockwise from the top-left corner.
+    std::vector<POINT> path;
+    for (int x = ring.left; x < ring.right; ++x) path.push_back({x, ring.top});
+    for (int y = ring.top + 1; y < ring.bottom; ++y) path.push_back({ring.right - 1, y});
+    for (int x = ring.right - 2; x >= ring.left; --x) path.push_back({x, ring.bottom - 1});
+    for (int y = ring.bottom - 2; y > ring.top; --y) path.push_back({ring.left, y});
+    int inverted = 0;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const POINT p = path[i];
+        const COLORREF was = base(p.x, p.y), now = host_.Pixel(p.x, p.y);
+        ASSERT_TRUE(now == was || now == Inverted(was)) << "ring pixel " << p.x << "," << p.y;
+        inverted += now != was;
+    }
+    // A dotted ring inverts every other pixel.
+    EXPECT_GE(inverted, static_cast<int>(path.size()) / 2 - 2);
+    EXPECT_LE(inverted, static_cast<int>(path.size()) / 2 + 2);
+    for (int x = ring.left; x + 1 < ring.right; ++x)
+        ASSERT_NE(host_.Pixel(x, ring.top) == base(x, ring.top), host_.Pixel(x + 1, ring.top) == base(x + 1, ring.top))
+            << "top side dotted at " << x;
+}
+
+void TriangleTest::ExpectUntouched(const RECT& area) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) ASSERT_EQ(kBackground, host_.Pixel(x, y)) << x << "," << y;
+}
+
+Texts TriangleTest::TakeLog() {
+    Texts texts = host_.LogTexts();
+    host_.ClearLog();
+    return texts;
+}
+
+void TriangleTest::LogSleeps() {
+    harness::Platform().onSleep = [this](DWORD ms) { host_.AddLog(nullptr, "sleep " + std::to_string(ms)); };
+}
+
+int TriangleTest::ThemeCalls(const char* function) const {
+    int n = 0;
+    for (const harness::ThemeCall& call : harness::Platform().themeCalls) n += call.function == function;
+    return n;
+}
+
+std::vector<harness::ThemeCall> TriangleTest::Draws() const {
+    std::vector<harness::ThemeCall> draws;
+    for (const harness::ThemeCall& call : harness::Platform().themeCalls)
+        if (call.function == "DrawThemeBackground") draws.push_back(call);
+    return draws;
+}
+
+}  // namespace triangle_test
