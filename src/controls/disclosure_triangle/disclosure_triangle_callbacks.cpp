@@ -51,6 +51,15 @@ void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
                            host::QORAGetControlEnabled(instance), data->pressed != 0, offscreen, data->hover != 0);
 }
 
+// Focus is noted, shown and reported only while the control accepts it.
+void NoteFocus(ControlInstance instance, bool gained) {
+    DisclosureTriangleData* data = Data(instance);
+    if (!data->acceptFocus) return;
+    data->hasFocus = gained ? 1 : 0;
+    host::QORAInvalidateControl(instance);
+    FireEvent(instance, gained ? kGotFocusEvent : kLostFocusEvent);
+}
+
 }  // namespace
 
 void QORA_CALL Construct(ControlInstance instance) {
@@ -96,21 +105,9 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     FireEvent(instance, kActionEvent);
 }
 
-void QORA_CALL GainedFocus(ControlInstance instance) {
-    DisclosureTriangleData* data = Data(instance);
-    if (!data->acceptFocus) return;
-    data->hasFocus = 1;
-    host::QORAInvalidateControl(instance);
-    FireEvent(instance, kGotFocusEvent);
-}
+void QORA_CALL GainedFocus(ControlInstance instance) { NoteFocus(instance, true); }
 
-void QORA_CALL LostFocus(ControlInstance instance) {
-    DisclosureTriangleData* data = Data(instance);
-    if (!data->acceptFocus) return;
-    data->hasFocus = 0;
-    host::QORAInvalidateControl(instance);
-    FireEvent(instance, kLostFocusEvent);
-}
+void QORA_CALL LostFocus(ControlInstance instance) { NoteFocus(instance, false); }
 
 // Space and Return click the control at the centre of its bounds, showing the pressed
 // look for a moment; the key code is not looked at.

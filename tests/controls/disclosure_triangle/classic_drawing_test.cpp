@@ -92,30 +92,24 @@ TEST_F(DisclosureTriangleClassic, HandWorkedPixels) {
     }
 }
 
-TEST_F(DisclosureTriangleClassic, DisabledIsFlatWithoutEdgesOrFocusRing) {
-    for (const Shape* shape : kShapes) {
-        host_.WindowSurface().Fill(kBackground);
-        harness::PlacedControl& c = Place();
-        Show(c, *shape);
-        Focus(c);
-        c.enabled = false;
-        c.Redraw();
-        ExpectClassic(c, *shape, Look::Flat);
-        Remove(c);
-    }
-}
-
-TEST_F(DisclosureTriangleClassic, PressedIsFlatWithoutEdgesOrFocusRing) {
-    for (const Shape* shape : kShapes) {
-        host_.WindowSurface().Fill(kBackground);
-        harness::PlacedControl& c = Place();
-        Show(c, *shape);
-        Focus(c);
-        ASSERT_TRUE(c.MouseDown(c.bounds.left + 1, c.bounds.top + 1));  // drawn at once
-        ExpectClassic(c, *shape, Look::Flat);
-        c.Redraw();  // and so the host's own redraw while the press lasts
-        ExpectClassic(c, *shape, Look::Flat);
-        Remove(c);
+TEST_F(DisclosureTriangleClassic, PressedOrDisabledIsFlatWithoutEdgesOrFocusRing) {
+    for (bool pressed : {true, false}) {
+        for (const Shape* shape : kShapes) {
+            SCOPED_TRACE(pressed ? "pressed" : "disabled");
+            host_.WindowSurface().Fill(kBackground);
+            harness::PlacedControl& c = Place();
+            Show(c, *shape);
+            Focus(c);
+            if (pressed) {
+                ASSERT_TRUE(c.MouseDown(c.bounds.left + 1, c.bounds.top + 1));  // drawn at once
+                ExpectClassic(c, *shape, Look::Flat);
+            } else {
+                c.enabled = false;
+            }
+            c.Redraw();
+            ExpectClassic(c, *shape, Look::Flat);
+            Remove(c);
+        }
     }
 }
 

@@ -2,23 +2,13 @@
 
 #include <stdlib.h>
 
+#include "tests/controls/lattice_triangle.h"
+
 namespace triangle_test {
 namespace {
 
-long Cross(Vertex a, Vertex b, int x, int y) { return long(b.x - a.x) * (y - a.y) - long(b.y - a.y) * (x - a.x); }
-
-enum class Where { Outside, Edge, Inside };
-
-// Every edge of the three shapes is straight or at 45 degrees, so each outline pixel is a
-// lattice point on an edge and every other pixel is plainly in or out.
-Where Classify(const Vertex (&t)[3], int x, int y) {
-    long c[3];
-    for (int i = 0; i < 3; ++i) c[i] = Cross(t[i], t[(i + 1) % 3], x, y);
-    const bool someNeg = c[0] < 0 || c[1] < 0 || c[2] < 0;
-    const bool somePos = c[0] > 0 || c[1] > 0 || c[2] > 0;
-    if (someNeg && somePos) return Where::Outside;
-    return (c[0] == 0 || c[1] == 0 || c[2] == 0) ? Where::Edge : Where::Inside;
-}
+using lattice::Classify;
+using lattice::Where;
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 

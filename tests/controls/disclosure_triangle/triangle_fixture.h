@@ -13,6 +13,7 @@
 
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/controls/lattice_triangle.h"
 
 namespace triangle_test {
 
@@ -26,9 +27,7 @@ const uint32_t kPressedOffset = 16;
 const uint32_t kHoverOffset = 17;
 const uint32_t kHasFocusOffset = 19;
 
-struct Vertex {
-    int x, y;
-};
+using lattice::Vertex;
 
 // One classic shape: offsets from (left, top + offset), and how far below half the height
 // the shape starts (5 closed, 4 open).

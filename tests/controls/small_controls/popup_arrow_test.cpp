@@ -8,6 +8,7 @@
 #include "controls/popup_arrow/draw_popup_arrow.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/controls/lattice_triangle.h"
 
 namespace {
 
@@ -17,30 +18,14 @@ const COLORREF kBackground = RGB(0x12, 0x34, 0x56);
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kLightGrey = RGB(0xC0, 0xC0, 0xC0);  // the stock LTGRAY_BRUSH
 
-struct Vertex {
-    int x, y;
-};
+using lattice::Classify;
+using lattice::Vertex;
+using lattice::Where;
 
-// The triangles, as offsets from the control's top-left corner.
 const Vertex kFacings[8][3] = {
     {{0, 0}, {4, 4}, {0, 8}}, {{4, 0}, {0, 4}, {4, 8}}, {{0, 4}, {4, 0}, {8, 4}}, {{0, 0}, {8, 0}, {4, 4}},
     {{0, 0}, {2, 2}, {0, 4}}, {{2, 0}, {0, 2}, {2, 4}}, {{0, 2}, {2, 0}, {4, 2}}, {{0, 0}, {4, 0}, {2, 2}},
 };
-
-enum class Where { Outside, Edge, Inside };
-
-long Cross(Vertex a, Vertex b, int x, int y) { return long(b.x - a.x) * (y - a.y) - long(b.y - a.y) * (x - a.x); }
-
-// Where a pixel lies against a triangle whose edges are all straight or at 45 degrees, so
-// that every edge pixel is a lattice point on the edge.
-Where Classify(const Vertex (&t)[3], int x, int y) {
-    long c[3];
-    for (int i = 0; i < 3; ++i) c[i] = Cross(t[i], t[(i + 1) % 3], x, y);
-    const bool someNeg = c[0] < 0 || c[1] < 0 || c[2] < 0;
-    const bool somePos = c[0] > 0 || c[1] > 0 || c[2] > 0;
-    if (someNeg && somePos) return Where::Outside;
-    return (c[0] == 0 || c[1] == 0 || c[2] == 0) ? Where::Edge : Where::Inside;
-}
 
 class PopupArrow : public ::testing::Test {
 protected:
