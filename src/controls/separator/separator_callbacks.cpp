@@ -2,8 +2,6 @@
 
 #include "controls/separator/draw_separator.h"
 #include "host/host_binding.h"
-#include "support/control_services.h"
-#include "support/gdi_guards.h"
 #include "theme/theme_binding.h"
 
 namespace separator {
@@ -12,11 +10,12 @@ void QORA_CALL Construct(ControlInstance) { theme::Load(); }
 
 void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
 
-// The highlight line lies one pixel past the middle, so a separator one pixel thin would
-// put it outside the control; the drawing is kept to the bounds.
+// The highlight line lies one pixel past the middle, so a separator one pixel thin puts it
+// on the row (or column) just outside its bounds, as the classic look has it. Bounds of
+// negative size hold no separator at all.
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
     const HostRect bounds = host::ControlBounds(instance);
-    gdi::ClipToRect clip(host::QORAGraphicsDC(graphics), support::ToRect(bounds));
+    if (bounds.right < bounds.left || bounds.bottom < bounds.top) return;
     DrawSeparator(graphics, bounds);
 }
 

@@ -35,12 +35,28 @@ const SeparatorCase kCases[] = {
     {"negative and vertical", {-10, -7, 10, 0}, false, -3},
 };
 
+TEST(SeparatorBounds, NegativeSizeDrawsNothing) {
+    harness::EmulatedHost host;
+    harness::PlacedControl& c = host.Place("Separator", {30, 40, 20, 10});
+    harness::GraphicsObject* g = host.NewOffscreenGraphics(kSurface, kSurface, 0, 0, kBackground);
+    c.OffscreenRedraw(g);
+    for (int y = 0; y < kSurface; ++y)
+        for (int x = 0; x < kSurface; ++x) ASSERT_EQ(kBackground, g->Pixel(x, y)) << x << "," << y;
+    host.ReleaseObject(g);
+}
+
 bool Inside(const HostRect& b, int x, int y) { return x >= b.left && x < b.right && y >= b.top && y < b.bottom; }
 
-// The colour the separator leaves at a logical point: the shadow line, the highlight line
-// one further, each only within the bounds; elsewhere the surface untouched.
-COLORREF Expected(const SeparatorCase& c, int x, int y) {
-    if (!Inside(c.bounds, x, y)) return kBackground;
+// The colour the separator leaves at a logical point: the shadow line across the middle,
+// the highlight line one further (just outside the bounds of a one-pixel separator), each
+// from the start edge up to but not including the end edge; elsewhere the surface
+// untouched. The window shows only what lies inside the control.
+COLORREF Expected(const SeparatorCase& c, int x, int y, bool onlyInside) {
+    if (onlyInside && !Inside(c.bounds, x, y)) return kBackground;
+    const int along = c.horizontal ? x : y;
+    const int start = c.horizontal ? c.bounds.left : c.bounds.top;
+    const int end = c.horizontal ? c.bounds.right : c.bounds.bottom;
+    if (along < start || along >= end) return kBackground;
     const int across = c.horizontal ? y : x;
     if (across == c.line) return GetSysColor(COLOR_BTNSHADOW);
     if (across == c.line + 1) return GetSysColor(COLOR_BTNHIGHLIGHT);
@@ -63,7 +79,7 @@ protected:
         EXPECT_TRUE(g->SelectionProblems().empty());
         for (int y = -kShift; y < kSurface - kShift; ++y)
             for (int x = -kShift; x < kSurface - kShift; ++x)
-                ASSERT_EQ(Expected(expected, x, y), g->Pixel(x + kShift, y + kShift)) << x << "," << y;
+                ASSERT_EQ(Expected(expected, x, y, false), g->Pixel(x + kShift, y + kShift)) << x << "," << y;
         host_.ReleaseObject(g);
     }
 
@@ -80,7 +96,7 @@ TEST_P(Separator, RedrawDrawsTheSameLinesInTheWindow) {
     harness::PlacedControl& c = host_.Place("Separator", GetParam().bounds);
     c.Redraw();
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) ASSERT_EQ(Expected(GetParam(), x, y), host_.Pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(Expected(GetParam(), x, y, true), host_.Pixel(x, y)) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, Separator, ::testing::ValuesIn(kCases),
