@@ -25,8 +25,7 @@ StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
     if (written <= 0) return {};
     if (written < count) {
         units.SetLength(2 * static_cast<uint32_t>(written));
-        units.MutableBytes()[2 * written] = 0;
-        units.MutableBytes()[2 * written + 1] = 0;
+        units.MutableBytes()[2 * written + 1] = 0;  // the high byte of the zero unit
     }
     return units;
 }
@@ -78,10 +77,7 @@ StringRef ConvertText(const StringRef& source, HostEncoding from, HostEncoding t
     if (result.IsEmpty()) return {};
     int written = platform::WideToMultiByte(toPage, units.CString(), count, reinterpret_cast<char*>(result.MutableBytes()), size);
     if (written <= 0) return {};
-    if (written < size) {
-        result.SetLength(static_cast<uint32_t>(written));
-        result.MutableBytes()[written] = 0;
-    }
+    if (written < size) result.SetLength(static_cast<uint32_t>(written));
     result.SetEncoding(to);
     return result;
 }

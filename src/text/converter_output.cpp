@@ -1,22 +1,25 @@
 #include "text/converter_output.h"
 
-#include <stdlib.h>
-
 namespace text {
 
 ConverterOutput::ConverterOutput(uint64_t maxBytes) {
-    if (maxBytes <= sizeof local_) begin_ = local_;
-    else if (maxBytes < UINT32_MAX / 2) begin_ = static_cast<uint8_t*>(malloc(static_cast<size_t>(maxBytes)));
-    end_ = begin_;
+    if (maxBytes <= kLocalSize) {
+        begin_ = local_;
+    } else if (maxBytes < UINT32_MAX / 2) {
+        record_.Allocate(static_cast<uint32_t>(maxBytes));
+        begin_ = record_.MutableBytes();
+    }
 }
 
-ConverterOutput::~ConverterOutput() {
-    if (begin_ != local_) free(begin_);
-}
-
-StringRef ConverterOutput::Finish() const {
+StringRef ConverterOutput::Finish(const ByteOutput& writer) {
+    uint32_t used = static_cast<uint32_t>(writer.at - begin_);
     StringRef result;
-    result.AssignBytes(begin_, static_cast<uint32_t>(end_ - begin_));
+    if (begin_ == local_ || used < record_.Length() / 2) {
+        result.AssignBytes(begin_, used);
+    } else {
+        record_.SetLength(used);
+        result = static_cast<StringRef&&>(record_);
+    }
     return result;
 }
 

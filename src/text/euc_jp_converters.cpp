@@ -4,13 +4,13 @@
 namespace text {
 
 StringRef EucJpToShiftJis(const StringRef& source) {
-    const StringRecord* input = source.Record();
-    ConverterOutput out(source.Length());  // never longer than the input
-    if (!out.Usable()) return {};
-    uint32_t index = 0;
-    for (int b; (b = NextByte(input, index)) >= 0;) {
+    ConverterOutput room(source.Length());  // never longer than the input
+    if (!room.Usable()) return {};
+    ByteInput in(source.Record());
+    ByteOutput out = room.Writer();
+    for (int b; (b = in.Next()) >= 0;) {
         if (IsEucJpByte(b)) {
-            int c = NextByte(input, index);
+            int c = in.Next();
             if (c < 0) {
                 out.Put(b);
             } else if (IsEucJpByte(c)) {
@@ -24,7 +24,7 @@ StringRef EucJpToShiftJis(const StringRef& source) {
                 out.Put(c);
             }
         } else if (b == 0x8E) {  // single shift 2: half-width katakana
-            int c = NextByte(input, index);
+            int c = in.Next();
             if (c < 0) {
                 out.Put(b);
             } else if (IsHalfWidthKatakana(c)) {
@@ -37,17 +37,17 @@ StringRef EucJpToShiftJis(const StringRef& source) {
             out.Put(b);
         }
     }
-    return out.Finish();
+    return room.Finish(out);
 }
 
 StringRef ShiftJisToEucJp(const StringRef& source) {
-    const StringRecord* input = source.Record();
-    ConverterOutput out(2ull * source.Length());  // katakana double
-    if (!out.Usable()) return {};
-    uint32_t index = 0;
-    for (int b; (b = NextByte(input, index)) >= 0;) {
+    ConverterOutput room(2ull * source.Length());  // katakana double
+    if (!room.Usable()) return {};
+    ByteInput in(source.Record());
+    ByteOutput out = room.Writer();
+    for (int b; (b = in.Next()) >= 0;) {
         if (IsShiftJisLead(b)) {
-            int c = NextByte(input, index);
+            int c = in.Next();
             if (c < 0) {
                 out.Put(b);
             } else if (IsShiftJisTrail(c)) {
@@ -67,7 +67,7 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
             out.Put(b);
         }
     }
-    return out.Finish();
+    return room.Finish(out);
 }
 
 }  // namespace text

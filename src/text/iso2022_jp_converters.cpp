@@ -3,12 +3,16 @@
 
 namespace text {
 
-int ParseJisEscape(const StringRecord* record, uint32_t& index, int afterEscape) {
+namespace {
+
+// The rest of an escape sequence, read with next(); afterEscape is the byte after ESC.
+template <typename Next>
+int ParseEscape(int afterEscape, Next next) {
     switch (afterEscape) {
     case '(':  // one-byte sets: JIS X 0201 katakana, or a Roman set
-        return NextByte(record, index) == 'I' ? JisKatakana : JisRoman;
+        return next() == 'I' ? JisKatakana : JisRoman;
     case '$':  // any two-byte designation is read as JIS X 0208
-        NextByte(record, index);
+        next();
         return JisKanji;
     case 'K':
         return JisKanji;
@@ -17,20 +21,26 @@ int ParseJisEscape(const StringRecord* record, uint32_t& index, int afterEscape)
     }
 }
 
+}  // namespace
+
+int ParseJisEscape(const StringRecord* record, uint32_t& index, int afterEscape) {
+    return ParseEscape(afterEscape, [&] { return NextByte(record, index); });
+}
+
 StringRef Iso2022JpToShiftJis(const StringRef& source) {
-    const StringRecord* input = source.Record();
-    ConverterOutput out(source.Length());  // never longer than the input
-    if (!out.Usable()) return {};
-    uint32_t index = 0;
+    ConverterOutput room(source.Length());  // never longer than the input
+    if (!room.Usable()) return {};
+    ByteInput in(source.Record());
+    ByteOutput out = room.Writer();
     int state = JisRoman;
-    for (int b; (b = NextByte(input, index)) >= 0;) {
+    for (int b; (b = in.Next()) >= 0;) {
         if (b == 0x1B) {
-            state = ParseJisEscape(input, index, NextByte(input, index));
+            state = ParseEscape(in.Next(), [&] { return in.Next(); });
         } else if (b == '\n' || b == '\r') {
             state = JisRoman;
             out.Put(b);
         } else if (state == JisKanji) {
-            int c = NextByte(input, index);
+            int c = in.Next();
             if (c < 0) break;  // a lone byte at the end has no partner: nothing
             int s1 = b;
             int s2 = c;
@@ -43,16 +53,16 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
             out.Put(b);
         }
     }
-    return out.Finish();
+    return room.Finish(out);
 }
 
 StringRef ShiftJisToIso2022Jp(const StringRef& source) {
-    const StringRecord* input = source.Record();
     // At worst every byte switches mode (ESC and two bytes, then the byte), plus the final
     // return to Roman.
-    ConverterOutput out(4ull * source.Length() + 3);
-    if (!out.Usable()) return {};
-    uint32_t index = 0;
+    ConverterOutput room(4ull * source.Length() + 3);
+    if (!room.Usable()) return {};
+    ByteInput in(source.Record());
+    ByteOutput out = room.Writer();
     int state = JisRoman;
     auto enter = [&](int wanted, char first, char second) {
         if (state != wanted) {
@@ -60,12 +70,12 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
             state = wanted;
         }
     };
-    for (int b; (b = NextByte(input, index)) >= 0;) {
+    for (int b; (b = in.Next()) >= 0;) {
         if (b == '\n' || b == '\r') {
             enter(JisRoman, '(', 'J');
             out.Put(b);
         } else if (IsShiftJisLead(b)) {
-            int c = NextByte(input, index);
+            int c = in.Next();
             if (c < 0) {
                 out.Put(b);
             } else if (IsShiftJisTrail(c)) {
@@ -88,7 +98,7 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
         }
     }
     enter(JisRoman, '(', 'J');
-    return out.Finish();
+    return room.Finish(out);
 }
 
 }  // namespace text

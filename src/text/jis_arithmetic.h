@@ -13,32 +13,51 @@ inline int NextByte(const StringRecord* record, uint32_t& index) {
     return record->buffer[1 + index++];
 }
 
-// JIS row/cell (0x21..0x7E each) to a Shift-JIS lead/trail pair, in place.
+// The converters' reader: NextByte over the record's characters, kept in local pointers.
+struct ByteInput {
+    const uint8_t* at;
+    const uint8_t* end;
+    explicit ByteInput(const StringRecord* record)
+        : at(record ? record->buffer + 1 : nullptr), end(record ? record->buffer + 1 + record->length : nullptr) {}
+    int Next() { return at < end ? *at++ : -1; }
+};
+
+// The converters' writer: the low 8 bits of each byte, into room the converter reserved.
+struct ByteOutput {
+    uint8_t* at;
+    void Put(int b) { *at++ = static_cast<uint8_t>(b); }
+    void PutEscape(char first, char second) {
+        Put(0x1B);
+        Put(first);
+        Put(second);
+    }
+};
+
+// JIS row/cell (0x21..0x7E each) to a Shift-JIS lead/trail pair, in place. Written as
+// selects rather than branches: the converters run it once per kanji.
 inline void JisToShiftJis(int& first, int& second) {
     int j1 = first;
     int j2 = second;
     first = ((j1 + 1) >> 1) + (j1 < 0x5F ? 0x70 : 0xB0);
-    if (j1 & 1) second = j2 + (j2 <= 0x5F ? 0x1F : 0x20);
-    else second = j2 + 0x7E;
+    int oddRowOffset = j2 <= 0x5F ? 0x1F : 0x20;
+    second = j2 + ((j1 & 1) ? oddRowOffset : 0x7E);
 }
 
 // Shift-JIS lead/trail to JIS row/cell, in place; the exact inverse of JisToShiftJis.
 inline void ShiftJisToJis(int& first, int& second) {
     int s1 = first;
     int s2 = second;
-    int j1 = 2 * (s1 - (s1 < 0xA0 ? 0x70 : 0xB0));
-    if (s2 < 0x9F) {
-        first = j1 - 1;
-        second = s2 - (s2 <= 0x7F ? 0x1F : 0x20);
-    } else {
-        first = j1;
-        second = s2 - 0x7E;
-    }
+    int oddRow = s2 < 0x9F;
+    first = 2 * (s1 - (s1 < 0xA0 ? 0x70 : 0xB0)) - oddRow;
+    int oddRowOffset = s2 <= 0x7F ? 0x1F : 0x20;
+    second = s2 - (oddRow ? oddRowOffset : 0x7E);
 }
 
-inline bool IsShiftJisLead(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF); }
-inline bool IsShiftJisTrail(int b) { return b >= 0x40 && b <= 0xFC; }
-inline bool IsHalfWidthKatakana(int b) { return b >= 0xA1 && b <= 0xDF; }
-inline bool IsEucJpByte(int b) { return b >= 0xA1 && b <= 0xFE; }
+// Range tests as one unsigned comparison each.
+inline bool InRange(int b, int low, int high) { return static_cast<unsigned>(b - low) <= static_cast<unsigned>(high - low); }
+inline bool IsShiftJisLead(int b) { return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF); }
+inline bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
+inline bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
+inline bool IsEucJpByte(int b) { return InRange(b, 0xA1, 0xFE); }
 
 }  // namespace text

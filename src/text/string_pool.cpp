@@ -1,16 +1,9 @@
 #include "text/string_pool.h"
 
 #include <stdlib.h>
-#include <string.h>
 
 namespace text {
 namespace {
-
-// The size class of a request; 0 for requests the pool does not serve.
-uint32_t SizeClass(uint32_t size) {
-    if (size == 0 || size > StringPool::kLargestPooled) return 0;
-    return (size + 3) / 4;
-}
 
 // Blocks of class k are 4k bytes. A free block holds the list link in its first bytes,
 // so where a pointer is wider than 4 bytes (native 64-bit checks) class 1 is widened.
@@ -19,26 +12,11 @@ uint32_t BlockSize(uint32_t k) {
     return size < sizeof(void*) ? static_cast<uint32_t>(sizeof(void*)) : size;
 }
 
-void* ReadLink(void* block) {
-    void* next;
-    memcpy(&next, block, sizeof next);
-    return next;
-}
-
-void WriteLink(void* block, void* next) { memcpy(block, &next, sizeof next); }
-
-StringPool g_pool;
-
 }  // namespace
 
-void* StringPool::Alloc(uint32_t size) {
-    if (size == 0) return nullptr;
-    uint32_t k = SizeClass(size);
-    if (k == 0) return malloc(size);
-    if (void* block = freeLists_[k]) {
-        freeLists_[k] = ReadLink(block);
-        return block;
-    }
+StringPool g_stringPool;
+
+void* StringPool::CarveBlock(uint32_t k) {
     uint32_t blockSize = BlockSize(k);
     if (blockSize > chunkLeft_) {
         auto* chunk = static_cast<uint8_t*>(malloc(kChunkSize));
@@ -52,18 +30,8 @@ void* StringPool::Alloc(uint32_t size) {
     return block;
 }
 
-void StringPool::Free(void* block, uint32_t size) {
-    if (!block) return;
-    uint32_t k = SizeClass(size);
-    if (k == 0) {
-        free(block);
-        return;
-    }
-    WriteLink(block, freeLists_[k]);
-    freeLists_[k] = block;
-}
+void* StringPool::GeneralHeapAlloc(uint32_t size) { return malloc(size); }
 
-void* PoolAlloc(uint32_t size) { return g_pool.Alloc(size); }
-void PoolFree(void* block, uint32_t size) { g_pool.Free(block, size); }
+void StringPool::GeneralHeapFree(void* block) { free(block); }
 
 }  // namespace text

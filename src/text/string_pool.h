@@ -1,9 +1,11 @@
 // Small-block allocator for plugin-made string records: 63 size classes of 4k bytes
 // (k = 1..63) carved from 8,192-byte chunks; larger requests go to the general heap.
+// The list operations are inline: drawing and menu building make many short-lived records.
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 namespace text {
 
@@ -14,18 +16,38 @@ public:
     static constexpr uint32_t kChunkSize = 8192;
 
     // A block of at least size bytes, or null for size 0 or when the heap is exhausted.
-    void* Alloc(uint32_t size);
+    void* Alloc(uint32_t size) {
+        if (size - 1 >= kLargestPooled) return size == 0 ? nullptr : GeneralHeapAlloc(size);
+        uint32_t k = (size + 3) / 4;
+        void* block = freeLists_[k];
+        if (!block) return CarveBlock(k);
+        memcpy(&freeLists_[k], block, sizeof(void*));  // unlink: the next block's address
+        return block;
+    }
+
     // Takes back a block; size must be the one given to Alloc. A null block is ignored.
-    void Free(void* block, uint32_t size);
+    void Free(void* block, uint32_t size) {
+        if (!block) return;
+        if (size - 1 >= kLargestPooled) return GeneralHeapFree(block);
+        uint32_t k = (size + 3) / 4;
+        memcpy(block, &freeLists_[k], sizeof(void*));  // link in front: last in, first out
+        freeLists_[k] = block;
+    }
 
 private:
-    void* freeLists_[kClassCount + 1] = {};  // index k; LIFO, linked through the first word
+    void* CarveBlock(uint32_t k);
+    static void* GeneralHeapAlloc(uint32_t size);
+    static void GeneralHeapFree(void* block);
+
+    void* freeLists_[kClassCount + 1] = {};  // index k, linked through each block's first word
     uint8_t* chunkPosition_ = nullptr;
     uint32_t chunkLeft_ = 0;
 };
 
 // The process-wide pool every string record comes from.
-void* PoolAlloc(uint32_t size);
-void PoolFree(void* block, uint32_t size);
+extern StringPool g_stringPool;
+
+inline void* PoolAlloc(uint32_t size) { return g_stringPool.Alloc(size); }
+inline void PoolFree(void* block, uint32_t size) { g_stringPool.Free(block, size); }
 
 }  // namespace text

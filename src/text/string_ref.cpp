@@ -135,7 +135,10 @@ void StringRef::SetEncoding(HostEncoding encoding) {
 }
 
 void StringRef::SetLength(uint32_t length) {
-    if (record_ && length <= record_->capacity - 2) record_->length = length;
+    if (!record_ || length > record_->length) return;
+    record_->length = length;
+    record_->buffer[0] = static_cast<uint8_t>(length < 255 ? length : 255);
+    record_->buffer[length + 1] = 0;
 }
 
 }  // namespace text

@@ -53,7 +53,8 @@ public:
     HostEncoding Encoding() const { return record_ ? record_->encoding : EncodingAscii; }
     // Tags the record (seen by every holder of it); nothing for an empty holder.
     void SetEncoding(HostEncoding encoding);
-    // Lowers the length field (conversion results); never raises it past the capacity.
+    // Lowers the length (conversion results), with the terminator after the new end and
+    // the length byte to match; the capacity stays. Never raises it.
     void SetLength(uint32_t length);
     // The held record, for identity tests; null when empty.
     StringRecord* Record() const { return record_; }

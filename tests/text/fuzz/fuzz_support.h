@@ -44,12 +44,12 @@ inline void CheckRecord(const text::StringRef& s) {
     Require(buffer[1 + r->length] == 0, "terminator");
 }
 
-// A record straight from AssignBytes of its final bytes.
+// A new byte string made by a converter (long results may keep unused capacity).
 inline void CheckFreshRecord(const text::StringRef& s) {
     CheckRecord(s);
     if (const text::StringRecord* r = s.Record()) {
         uint8_t lengthByte = r->buffer[0];
-        Require(r->capacity == r->length + 2, "capacity is creation length + 2");
+        Require(r->length > 0, "an empty result has no record");
         Require(lengthByte == (r->length < 255 ? r->length : 255), "length byte");
         Require(r->encoding == text::EncodingUnknown, "new records are untagged");
     }
