@@ -135,7 +135,7 @@ TEST_F(Placard, OffscreenDrawsAtTheBoundsUnshifted) {
     host_.ReleaseObject(g);
 }
 
-TEST_F(Placard, FollowsAChangedFaceColour) {
+TEST_F(Placard, FollowsAChangedSystemColour) {
     const COLORREF changed = RGB(0x31, 0x62, 0x93);
     ASSERT_NE(changed, GetSysColor(COLOR_BTNFACE));
     harness::PlacedControl& c = host_.Place("Placard", {0, 0, 64, 64});

@@ -112,7 +112,7 @@ protected:
     harness::EmulatedHost host_;
 };
 
-TEST_F(SeparatorClass, FollowsAChangedShadowColour) {
+TEST_F(SeparatorClass, FollowsAChangedSystemColour) {
     const COLORREF changed = RGB(0x20, 0x80, 0x40);
     ASSERT_NE(changed, GetSysColor(COLOR_BTNSHADOW));
     harness::PlacedControl& c = host_.Place("Separator", {0, 0, 4, 64});
