@@ -26,8 +26,6 @@ int Placed(int start, int extent, int size) { return size > extent ? start : sta
 void DrawPicture(HDC dc, const ImageWellData& data, const RECT& interior, const RECT& bounds, bool offscreen) {
     const RECT p = ImageWellPictureRect(interior, data.pictureDescription.width, data.pictureDescription.height);
     RECT clip = {p.left, p.top, interior.right, interior.bottom};
-    // An inverted clip rectangle would become a region over the rim once normalised.
-    if (clip.left >= clip.right || clip.top >= clip.bottom) return;
     if (!offscreen) OffsetRect(&clip, -bounds.left, -bounds.top);
     gdi::ClipSave saved(dc);
     gdi::Region region(CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom));

@@ -1,0 +1,193 @@
+// The image well's events, its Image property and the references it holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+
+namespace {
+
+typedef std::vector<std::string> Texts;
+
+class ImageWell : public ::testing::Test {
+protected:
+    void TearDown() override {
+        EXPECT_EQ(Texts(), host.Errors());
+        EXPECT_TRUE(harness::Platform().liveObjects.empty());
+    }
+    harness::PlacedControl& Place() { return host.Place("ImageWell", {20, 30, 52, 62}); }
+    int DescriptionLocks(HostObject picture) { return host.Object(picture)->descriptionLocks; }
+    // What the plugin holds on a picture: object locks and description locks.
+    std::pair<int, int> Held(HostObject picture) { return {host.HeldByPlugin(picture), DescriptionLocks(picture)}; }
+
+    harness::EmulatedHost host;
+};
+
+// ---- Events -------------------------------------------------------------------------
+
+TEST_F(ImageWell, MouseEventsSeeCoordinatesRelativeToTheControl) {
+    harness::PlacedControl& c = Place();
+    EXPECT_FALSE(c.MouseDown(30, 20));
+    c.MouseDrag(35, 27);
+    c.MouseUp(29, 60);
+    // Bounds are read at each call: after a move the same point is elsewhere in the control.
+    c.bounds = {10, 10, 42, 42};
+    c.MouseDown(30, 20);
+    EXPECT_EQ((Texts{"MouseDown(0, 0)", "MouseDrag(5, 7)", "MouseUp(-1, 40)", "MouseDown(20, 10)"}), c.LogTexts());
+}
+
+TEST_F(ImageWell, MouseDownPassesTheHandlersAnswerBack) {
+    harness::PlacedControl& c = Place();
+    c.SetEventResult("MouseDown", 1);
+    EXPECT_TRUE(c.MouseDown(40, 30));
+    c.SetEventResult("MouseDown", 0);
+    EXPECT_FALSE(c.MouseDown(40, 30));
+    c.SetEventResult("MouseDown", 1);
+    c.Detach("MouseDown");
+    EXPECT_FALSE(c.MouseDown(40, 30));
+    EXPECT_EQ((Texts{"MouseDown(10, 10)", "MouseDown(10, 10)"}), c.LogTexts());
+}
+
+TEST_F(ImageWell, DetachedDragAndUpFireNothing) {
+    harness::PlacedControl& c = Place();
+    c.Detach("MouseDrag");
+    c.Detach("MouseUp");
+    c.MouseDrag(40, 30);
+    c.MouseUp(40, 30);
+    EXPECT_EQ(Texts(), c.LogTexts());
+}
+
+TEST_F(ImageWell, DisabledWellRefusesTheClickButStillForwardsDragAndUp) {
+    harness::PlacedControl& c = Place();
+    c.enabled = false;
+    c.SetEventResult("MouseDown", 1);
+    EXPECT_FALSE(c.MouseDown(40, 30));
+    c.MouseDrag(41, 31);
+    c.MouseUp(42, 32);
+    EXPECT_EQ((Texts{"MouseDrag(11, 11)", "MouseUp(12, 12)"}), c.LogTexts());
+}
+
+TEST(ImageWellHost, HostWithoutTheEnabledEntryCountsAsDisabled) {
+    harness::HostOptions options;
+    options.withheld.insert("QORAGetControlEnabled");
+    harness::EmulatedHost host(options);
+    harness::PlacedControl& c = host.Place("ImageWell", {0, 0, 32, 32});
+    c.SetEventResult("MouseDown", 1);
+    EXPECT_FALSE(c.MouseDown(3, 4));
+    EXPECT_EQ(Texts(), c.LogTexts());
+}
+
+// ---- The Image property and its references ------------------------------------------
+
+TEST_F(ImageWell, AssigningKeepsOneLockAndTheDescriptionOfTheNewPicture) {
+    harness::PlacedControl& c = Place();
+    HostObject first = host.NewPicture(5, 4, RGB(1, 2, 3));
+    HostObject second = host.NewPicture(7, 9, RGB(4, 5, 6));
+
+    c.SetObject("Image", first);
+    EXPECT_EQ(std::make_pair(1, 1), Held(first));
+    EXPECT_EQ(2, host.ObjectRefCount(first));
+    EXPECT_EQ(first, c.Field<HostObject>(28));
+    EXPECT_EQ(5, c.Field<int32_t>(4 + 8));  // the description's width and height
+    EXPECT_EQ(4, c.Field<int32_t>(4 + 12));
+
+    c.SetObject("Image", second);
+    EXPECT_EQ(std::make_pair(0, 0), Held(first));
+    EXPECT_EQ(1, host.ObjectRefCount(first));
+    EXPECT_EQ(std::make_pair(1, 1), Held(second));
+    EXPECT_EQ(7, c.Field<int32_t>(4 + 8));
+    EXPECT_EQ(9, c.Field<int32_t>(4 + 12));
+
+    c.SetObject("Image", second);  // the same picture again
+    EXPECT_EQ(std::make_pair(1, 1), Held(second));
+    EXPECT_EQ(2, host.ObjectRefCount(second));
+
+    c.SetObject("Image", nullptr);
+    EXPECT_EQ(std::make_pair(0, 0), Held(second));
+    EXPECT_EQ(nullptr, c.Field<HostObject>(28));
+    EXPECT_EQ(0, host.TotalHeldByPlugin());
+
+    // Every store asks for a redraw, and the row asks the host for one too.
+    EXPECT_EQ(Texts(4, "invalidate"), c.LogTexts());
+    EXPECT_EQ(4, c.hostRedrawsAfterSet);
+    host.ReleaseObject(first);
+    host.ReleaseObject(second);
+}
+
+TEST_F(ImageWell, NullPictureDrawsTheWellEmpty) {
+    harness::PlacedControl& c = Place();
+    HostObject picture = host.NewPicture(10, 10, RGB(200, 30, 40));
+    c.SetObject("Image", picture);
+    c.SetObject("Image", nullptr);
+    c.Redraw();
+    EXPECT_EQ(RGB(255, 255, 255), host.Pixel(30 + 16, 20 + 16));
+    const Texts log = host.LogTexts();
+    EXPECT_EQ(0, std::count_if(log.begin(), log.end(), [](const std::string& t) { return t.find("drawPicture") == 0; }));
+    host.ReleaseObject(picture);
+}
+
+TEST_F(ImageWell, DestroyingGivesBackThePictureAndItsDescription) {
+    harness::PlacedControl& c = Place();
+    HostObject picture = host.NewPicture(3, 3, RGB(9, 9, 9));
+    c.SetObject("Image", picture);
+    c.Redraw();
+    host.Remove(c);
+    EXPECT_EQ(std::make_pair(0, 0), Held(picture));
+    EXPECT_EQ(1, host.ObjectRefCount(picture));
+    EXPECT_EQ(0, host.TotalHeldByPlugin());
+    // An empty well is destroyed without touching any picture.
+    harness::PlacedControl& empty = Place();
+    host.Remove(empty);
+    EXPECT_EQ(0, host.TotalHeldByPlugin());
+    host.ReleaseObject(picture);
+}
+
+TEST_F(ImageWell, ImageIsReadDirectlyByTheHost) {
+    harness::PlacedControl& c = Place();
+    EXPECT_EQ(nullptr, c.GetObject("Image"));  // placed with zeroed data: no picture
+    HostObject picture = host.NewPicture(3, 3, RGB(9, 9, 9));
+    c.SetObject("Image", picture);
+    HostObject read = c.GetObject("Image");
+    EXPECT_EQ(picture, read);
+    host.ReleaseObject(read);  // the host's own reference
+    EXPECT_EQ(1, host.HeldByPlugin(picture));
+    host.Remove(c);
+    host.ReleaseObject(picture);
+}
+
+// ---- The definition as the host reads it --------------------------------------------
+
+TEST_F(ImageWell, DefinitionRowsAndSlots) {
+    const ControlDefinition& d = *host.Definition("ImageWell");
+    ASSERT_EQ(1u, d.propertyCount);
+    const PropertyEntry& image = d.properties[0];
+    EXPECT_STREQ("Appearance", image.group);
+    EXPECT_STREQ("Image", image.name);
+    EXPECT_STREQ("Picture", image.type);
+    EXPECT_EQ(1u, image.flags);
+    EXPECT_EQ(DIRECT_ACCESS, image.getter);
+    EXPECT_NE(DIRECT_ACCESS, image.setter);
+    EXPECT_NE(nullptr, image.setter);
+    EXPECT_EQ(28, image.param);
+    EXPECT_EQ(nullptr, image.reservedProc);
+    EXPECT_EQ(0u, image.enumCount);
+    EXPECT_EQ(0u, d.methodCount);
+    ASSERT_EQ(3u, d.eventCount);
+    EXPECT_STREQ("MouseDown(X As Integer, Y As Integer) As Boolean", d.events[0].declaration);
+    EXPECT_STREQ("MouseDrag(X As Integer, Y As Integer)", d.events[1].declaration);
+    EXPECT_STREQ("MouseUp(X As Integer, Y As Integer)", d.events[2].declaration);
+    EXPECT_EQ(nullptr, d.interfaces);
+    EXPECT_EQ(0u, d.attributeCount);
+    const void* const* slots = reinterpret_cast<const void* const*>(d.behaviour);
+    const std::vector<int> filled = {1, 2, 3, 4, 5, 9, 10, 12, 19, 21};
+    for (int slot = 0; slot < 28; ++slot) {
+        const bool expected = std::find(filled.begin(), filled.end(), slot) != filled.end();
+        EXPECT_EQ(expected, slots[slot] != nullptr) << "slot " << slot;
+    }
+    EXPECT_EQ(0, Place().NativeHandle());
+}
+
+}  // namespace
