@@ -1,5 +1,7 @@
 #include "host/host_binding.h"
 
+#include <string.h>
+
 #include "registry/definition_records.h"
 
 namespace host {
@@ -71,6 +73,12 @@ HOST_ENTRY(QORAGetGraphicsOrigin);
 
 void SetResolver(HostResolver resolver) { g_resolver = resolver; }
 HostResolver Resolver() { return g_resolver; }
+
+bool Offers(const char* entry) {
+    for (Binding* b = g_bindings; b; b = b->next)
+        if (strcmp(b->name, entry) == 0) return Bind<void*>(*b) != nullptr;
+    return false;
+}
 
 void ForgetBindings() {
     for (Binding* b = g_bindings; b; b = b->next) b->address = nullptr;

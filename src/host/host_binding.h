@@ -16,6 +16,11 @@ namespace host {
 // Stores the resolver; called once by the entry.
 void SetResolver(HostResolver resolver);
 HostResolver Resolver();
+// Whether the host offers the named entry, bound as a wrapper's first call would bind it.
+// A caller that takes a reference only where the host can give one asks this before it
+// gives the reference back.
+bool Offers(const char* entry);
+
 // Empties every cache. The plugin itself never unbinds; a test starts from scratch with it.
 void ForgetBindings();
 

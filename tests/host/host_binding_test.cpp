@@ -96,6 +96,17 @@ TEST_F(HostBinding, NameLearnedLaterIsBoundAtTheNextCall) {
     EXPECT_EQ(askedBefore + 3, std::count(asked.begin(), asked.end(), std::string("QORAGetQXVersion")));
 }
 
+TEST_F(HostBinding, OffersTellsWhetherAnEntryBinds) {
+    harness::HostOptions options;
+    options.withheld.insert("QORALockObject");
+    Use(options);
+    EXPECT_TRUE(host::Offers("QORAUnlockObject"));
+    EXPECT_FALSE(host::Offers("QORALockObject"));
+    EXPECT_FALSE(host::Offers("NoSuchEntry"));
+    host_->Offer("QORALockObject");
+    EXPECT_TRUE(host::Offers("QORALockObject"));
+}
+
 TEST_F(HostBinding, MissingConstantInterpreterHandsBackTheArgumentWithOneMoreReference) {
     harness::HostOptions options;
     options.withheld.insert("PluginInterpretConstantValue");

@@ -4,6 +4,8 @@
 #include "controls/chasing_arrows/draw_chasing_arrows.h"
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
+#include "support/control_services.h"
+#include "support/gdi_guards.h"
 #include "theme/theme_binding.h"
 
 namespace chasing_arrows {
@@ -27,6 +29,14 @@ uint32_t HostTicks() {
     return ticksMethod ? static_cast<uint32_t>(ticksMethod()) : 0xFFFFFFFFu;
 }
 
+// The wheel is 16 x 16 whatever the control's size; a smaller control shows the part of
+// it that fits rather than drawing over its neighbours.
+void DrawWheel(HostGraphics graphics, const HostRect& bounds, uint32_t phase) {
+    HDC dc = host::QORAGraphicsDC(graphics);
+    gdi::ClipToRect inside(dc, support::ToRect(bounds));
+    DrawChasingArrows(dc, bounds.left, bounds.top, phase);
+}
+
 bool Showing(ControlInstance instance) {
     return host::GetControlVisible(instance) != 0 && host::GetTabPanelVisible(instance) != 0;
 }
@@ -41,7 +51,7 @@ void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
     const HostRect bounds = host::ControlBounds(instance);
-    DrawChasingArrows(host::QORAGraphicsDC(graphics), bounds.left, bounds.top, Data(instance).phase);
+    DrawWheel(graphics, bounds, Data(instance).phase);
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
@@ -52,7 +62,7 @@ void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) 
     bounds.right = static_cast<int16_t>(bounds.right - x);
     bounds.top = static_cast<int16_t>(bounds.top - y);
     bounds.bottom = static_cast<int16_t>(bounds.bottom - y);
-    DrawChasingArrows(host::QORAGraphicsDC(graphics), bounds.left, bounds.top, Data(instance).phase);
+    DrawWheel(graphics, bounds, Data(instance).phase);
 }
 
 void QORA_CALL Idle(ControlInstance instance) {
@@ -64,7 +74,7 @@ void QORA_CALL Idle(ControlInstance instance) {
     const HostRect bounds = host::ControlBounds(instance);
     data.phase = (data.phase + 1) % kWheelPositions;
     HostGraphics graphics = host::QORAGetControlGraphics(instance);
-    DrawChasingArrows(host::QORAGraphicsDC(graphics), bounds.left, bounds.top, data.phase);
+    DrawWheel(graphics, bounds, data.phase);
     host::QORAUnlockObject(graphics);
 }
 

@@ -56,6 +56,8 @@ void DrawImageWell(HostGraphics graphics, const ImageWellData& data, const HostR
     HDC dc = host::QORAGraphicsDC(graphics);
     if (!dc) return;
     const RECT bounds = support::ToRect(hostBounds);
+    // Bounds too small for the rim would have its lines run outside them.
+    gdi::ClipToRect inside(dc, bounds);
     DrawRim(dc, bounds);
     RECT frame = bounds;
     InflateRect(&frame, -1, -1);

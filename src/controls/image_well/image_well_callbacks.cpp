@@ -4,7 +4,7 @@
 #include "controls/image_well/image_well_data.h"
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
-#include "support/control_events.h"
+#include "support/mouse_events.h"
 
 namespace image_well {
 namespace {
@@ -15,22 +15,13 @@ ImageWellData& Data(ControlInstance instance) { return *InstanceData<ImageWellDa
 
 const EventEntry& Event(EventIndex index) { return ImageWellDefinition.events[index]; }
 
+// Gives back the picture's description and lock, each only where the host could give it:
+// a host without the locking entry must not see its picture released by the well.
 void ReleasePicture(ImageWellData& data) {
     if (!data.Image) return;
-    host::unlockPictureDescription(data.Image);
-    host::QORAUnlockObject(data.Image);
+    if (host::Offers("lockPictureDescription")) host::unlockPictureDescription(data.Image);
+    if (host::Offers("QORALockObject")) host::QORAUnlockObject(data.Image);
 }
-
-// Events see the point relative to the control's top-left corner.
-struct RelativePoint {
-    RelativePoint(ControlInstance instance, int32_t windowX, int32_t windowY) {
-        const HostRect bounds = host::ControlBounds(instance);
-        x = windowX - bounds.left;
-        y = windowY - bounds.top;
-    }
-    int32_t x;
-    int32_t y;
-};
 
 }  // namespace
 
@@ -46,18 +37,15 @@ void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) 
 
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
     if (!host::QORAGetControlEnabled(instance)) return false;
-    const RelativePoint point(instance, x, y);
-    return support::AskPointEvent(instance, Event(kMouseDownEvent), point.x, point.y);
+    return support::FireMouseDown(instance, Event(kMouseDownEvent), x, y);
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    const RelativePoint point(instance, x, y);
-    support::FirePointEvent(instance, Event(kMouseDragEvent), point.x, point.y);
+    support::FireMouseEvent(instance, Event(kMouseDragEvent), x, y);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
-    const RelativePoint point(instance, x, y);
-    support::FirePointEvent(instance, Event(kMouseUpEvent), point.x, point.y);
+    support::FireMouseEvent(instance, Event(kMouseUpEvent), x, y);
 }
 
 void QORA_CALL SetImage(ControlInstance instance, int32_t, HostObject picture) {

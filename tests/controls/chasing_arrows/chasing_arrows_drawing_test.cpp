@@ -55,6 +55,22 @@ TEST_P(BusyWheelDrawing, RedrawRepaintsTheCurrentPhaseOverThePreviousFrame) {
     }
 }
 
+TEST_P(BusyWheelDrawing, ControlSmallerThanTheWheelShowsOnlyThePartInsideIt) {
+    // 10 wide, 7 high at (20, 10): the dots of the right and bottom are cut away. Drawn
+    // offscreen, where the surface reaches past the control.
+    harness::PlacedControl& c = Place({10, 20, 17, 30});
+    Phase(c) = 2;
+    const COLORREF fill = RGB(1, 2, 3);
+    harness::GraphicsObject* g = host.NewOffscreenGraphics(60, 40, 0, 0, fill);
+    c.OffscreenRedraw(g);
+    const auto wheel = Expected({{20, 10, 2}}, fill);
+    EXPECT_EQ(None(), harness::PixelMismatches(*g->surface, [&](int x, int y) {
+                  return x >= 20 && x < 30 && y >= 10 && y < 17 ? wheel(x, y) : fill;
+              }));
+    EXPECT_EQ(None(), g->SelectionProblems());
+    host.ReleaseObject(g);
+}
+
 struct OffscreenCase {
     const char* what;
     bool reportsOrigin;

@@ -158,6 +158,32 @@ TEST_F(ImageWell, ImageIsReadDirectlyByTheHost) {
     host.ReleaseObject(picture);
 }
 
+// A host that cannot lock must not have its picture released by the well: the well
+// gives back only what it could take.
+TEST(ImageWellHost, HostWithoutLockingKeepsItsPicturesWhole) {
+    for (const char* withheld : {"QORALockObject", "lockPictureDescription"}) {
+        SCOPED_TRACE(withheld);
+        harness::HostOptions options;
+        options.withheld.insert(withheld);
+        harness::EmulatedHost host(options);
+        harness::PlacedControl& c = host.Place("ImageWell", {0, 0, 32, 32});
+        HostObject first = host.NewPicture(4, 4, RGB(1, 2, 3));
+        HostObject second = host.NewPicture(4, 4, RGB(1, 2, 3));
+        c.SetObject("Image", first);
+        c.SetObject("Image", second);
+        c.SetObject("Image", nullptr);
+        c.SetObject("Image", first);
+        host.Remove(c);
+        EXPECT_EQ(1, host.ObjectRefCount(first));
+        EXPECT_EQ(1, host.ObjectRefCount(second));
+        EXPECT_EQ(0, host.Object(first)->descriptionLocks);
+        EXPECT_EQ(0, host.TotalHeldByPlugin());
+        EXPECT_EQ(Texts(), host.Errors());
+        host.ReleaseObject(first);
+        host.ReleaseObject(second);
+    }
+}
+
 // ---- The definition as the host reads it --------------------------------------------
 
 TEST_F(ImageWell, DefinitionRowsAndSlots) {
