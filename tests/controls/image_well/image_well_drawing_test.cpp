@@ -178,7 +178,7 @@ TEST_F(ImageWellDrawing, DisabledWellDrawsTheSame) {
 }
 
 // Fixed colours: the well does not follow the system colours. Changing them reaches
-// every process of the Wine session, so this case runs alone (see CMakeLists.txt).
+// every process of the Wine session, so this case runs alone (its name says so).
 TEST(ImageWellSystemColours, WellKeepsItsOwnColoursWhenSystemColoursChange) {
     const int indexes[] = {COLOR_WINDOW, COLOR_WINDOWFRAME, COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT,
                            COLOR_3DDKSHADOW, COLOR_3DLIGHT};
