@@ -46,19 +46,11 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
     ByteInput in(source.Record());
     ByteOutput out = room.Writer();
     for (int b; (b = in.Next()) >= 0;) {
+        int j1, j2;
         if (IsShiftJisLead(b)) {
-            int c = in.Next();
-            if (c < 0) {
-                out.Put(b);
-            } else if (IsShiftJisTrail(c)) {
-                int j1 = b;
-                int j2 = c;
-                ShiftJisToJis(j1, j2);
+            if (ReadShiftJisPair(in, out, b, j1, j2)) {
                 out.Put(j1 + 0x80);
                 out.Put(j2 + 0x80);
-            } else {
-                out.Put(b);
-                out.Put(c);
             }
         } else if (IsHalfWidthKatakana(b)) {
             out.Put(0x8E);

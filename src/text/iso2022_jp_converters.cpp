@@ -75,19 +75,11 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
             enter(JisRoman, '(', 'J');
             out.Put(b);
         } else if (IsShiftJisLead(b)) {
-            int c = in.Next();
-            if (c < 0) {
-                out.Put(b);
-            } else if (IsShiftJisTrail(c)) {
-                int j1 = b;
-                int j2 = c;
-                ShiftJisToJis(j1, j2);
+            int j1, j2;
+            if (ReadShiftJisPair(in, out, b, j1, j2)) {  // an invalid pair leaves the state
                 enter(JisKanji, '$', 'B');
                 out.Put(j1);
                 out.Put(j2);
-            } else {
-                out.Put(b);
-                out.Put(c);
             }
         } else if (IsHalfWidthKatakana(b)) {
             enter(JisKatakana, '(', 'I');

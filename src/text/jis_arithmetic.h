@@ -60,4 +60,19 @@ inline bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
 inline bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
 inline bool IsEucJpByte(int b) { return InRange(b, 0xA1, 0xFE); }
 
+// After a Shift-JIS lead byte b: reads its trail. A valid pair gives its JIS row and cell
+// (true); otherwise both bytes are copied as they are, b alone at the end of the input.
+inline bool ReadShiftJisPair(ByteInput& in, ByteOutput& out, int b, int& j1, int& j2) {
+    int c = in.Next();
+    if (c >= 0 && IsShiftJisTrail(c)) {
+        j1 = b;
+        j2 = c;
+        ShiftJisToJis(j1, j2);
+        return true;
+    }
+    out.Put(b);
+    if (c >= 0) out.Put(c);
+    return false;
+}
+
 }  // namespace text

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "scoped_import.h"
+#include "text_test_support.h"
 #include "text/code_pages.h"
 #include "text/text_conversion.h"
 
 using namespace text;
+using namespace texttest;
 
 namespace {
 
@@ -44,17 +46,9 @@ protected:
         g_toWide = g_toBytes = 0;
     }
 
-    static StringRef Tagged(const char* bytes, HostEncoding encoding) { return StringRef::FromCString(bytes, encoding); }
-
     texttest::ScopedImport<decltype(&MultiByteToWideChar)> toWide_;
     texttest::ScopedImport<decltype(&WideCharToMultiByte)> toBytes_;
 };
-
-std::u16string Units(const StringRef& s) {
-    std::u16string units(s.Length() / 2, u'\0');
-    memcpy(&units[0], s.CString(), units.size() * 2);
-    return units;
-}
 
 }  // namespace
 

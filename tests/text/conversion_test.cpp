@@ -6,37 +6,13 @@
 
 #include <string>
 
+#include "text_test_support.h"
 #include "text/code_pages.h"
 #include "text/string_operations.h"
 #include "text/text_conversion.h"
 
 using namespace text;
-
-namespace {
-
-StringRef Bytes(const std::string& bytes, HostEncoding encoding) {
-    StringRef s;
-    s.AssignBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    s.SetEncoding(encoding);
-    return s;
-}
-
-std::u16string Units(const StringRef& s) {
-    std::u16string units(s.Length() / 2, u'\0');
-    memcpy(&units[0], s.CString(), units.size() * 2);
-    return units;
-}
-
-std::string Text(const StringRef& s) { return std::string(s.CString(), s.Length()); }
-
-StringRef Utf16(const std::u16string& units) {
-    StringRef s;
-    s.AssignBytes(units.data(), static_cast<uint32_t>(units.size() * 2));
-    s.SetEncoding(EncodingUtf16);
-    return s;
-}
-
-}  // namespace
+using namespace texttest;
 
 TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
     struct Case {
@@ -63,7 +39,7 @@ TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
     };
     ASSERT_EQ(1252u, GetACP()) << "the cases assume the prefix's ANSI code page";
     for (const Case& c : cases) {
-        StringRef source = Bytes(c.bytes, c.encoding);
+        StringRef source = Tagged(c.bytes, c.encoding);
         StringRef units = ToUtf16(source);
         EXPECT_EQ(EncodingUtf16, units.Encoding()) << c.name;
         EXPECT_EQ(c.units, Units(units)) << c.name;
@@ -73,7 +49,7 @@ TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
 }
 
 TEST(ToUtf16, Utf8TwoBytesGiveOneUnit) {
-    StringRef units = ToUtf16(Bytes("\xC3\xA9", EncodingUtf8));
+    StringRef units = ToUtf16(Tagged("\xC3\xA9", EncodingUtf8));
     EXPECT_EQ(2u, units.Length());
     EXPECT_EQ(0x00E9, units.Utf16View()[0]);
     EXPECT_EQ(0, units.Utf16View()[1]);
@@ -87,7 +63,7 @@ TEST(ToUtf16, EmptyAndUtf16ShareTheSource) {
 
 TEST(ToUtf16, NoUsableCodePageGivesTheEmptyString) {
     for (HostEncoding e : {0x102u, 0x008u, 0x7FFu, 0xFFFF0000u, 0xFFFF0001u})
-        EXPECT_TRUE(ToUtf16(Bytes("abc\xE9", e)).IsEmpty()) << std::hex << e;
+        EXPECT_TRUE(ToUtf16(Tagged("abc\xE9", e)).IsEmpty()) << std::hex << e;
 }
 
 TEST(ToSystemEncoding, GivesAnsiBytes) {
@@ -97,9 +73,9 @@ TEST(ToSystemEncoding, GivesAnsiBytes) {
         std::string bytes;
     } cases[] = {
         {"UTF-16", Utf16(u"caf\u00E9 \u20AC"), "caf\xE9 \x80"},
-        {"Macintosh Roman", Bytes("caf\x8E", 0x000), "caf\xE9"},
-        {"UTF-8", Bytes("caf\xC3\xA9", EncodingUtf8), "caf\xE9"},
-        {"untagged passes through", Bytes("caf\x8E", EncodingUnknown), "caf\x8E"},
+        {"Macintosh Roman", Tagged("caf\x8E", 0x000), "caf\xE9"},
+        {"UTF-8", Tagged("caf\xC3\xA9", EncodingUtf8), "caf\xE9"},
+        {"untagged passes through", Tagged("caf\x8E", EncodingUnknown), "caf\x8E"},
     };
     for (const Case& c : cases) {
         StringRef bytes = ToSystemEncoding(c.source);
@@ -117,12 +93,12 @@ TEST(ConvertEncoding, ToEncodingsWithoutCodePageServices) {
     } cases[] = {
         {"UTF-16 to UTF-8", Utf16(u"\u00E9\u4E9C"), EncodingUtf8, "\xC3\xA9\xE4\xBA\x9C"},
         {"UTF-16 to EUC-JP gives nothing", Utf16(u"\u4E9C"), 0x920, ""},
-        {"Shift-JIS to EUC-JP", Bytes("\x88\x9F", 0x420), 0x920, "\xB0\xA1"},
-        {"Shift-JIS to ISO-2022-JP", Bytes("\x82\xA0" "A", 0x420), 0x820, "\x1B$B\x24\x22\x1B(JA"},
-        {"EUC-JP to ISO-2022-JP", Bytes("\xB0\xA1", 0x920), 0x820, "\x1B$B\x30\x21\x1B(J"},
-        {"Windows-1252 to EUC-JP gives nothing", Bytes("\xE9", 0x500), 0x920, ""},
-        {"Macintosh Roman to Windows-1251 (best fit)", Bytes("\x8E\x87", 0x000), 0x502, "ea"},
-        {"Windows-1251 to Macintosh Cyrillic", Bytes("\xCF", 0x502), 0x007, "\x8F"},
+        {"Shift-JIS to EUC-JP", Tagged("\x88\x9F", 0x420), 0x920, "\xB0\xA1"},
+        {"Shift-JIS to ISO-2022-JP", Tagged("\x82\xA0" "A", 0x420), 0x820, "\x1B$B\x24\x22\x1B(JA"},
+        {"EUC-JP to ISO-2022-JP", Tagged("\xB0\xA1", 0x920), 0x820, "\x1B$B\x30\x21\x1B(J"},
+        {"Windows-1252 to EUC-JP gives nothing", Tagged("\xE9", 0x500), 0x920, ""},
+        {"Macintosh Roman to Windows-1251 (best fit)", Tagged("\x8E\x87", 0x000), 0x502, "ea"},
+        {"Windows-1251 to Macintosh Cyrillic", Tagged("\xCF", 0x502), 0x007, "\x8F"},
     };
     for (const Case& c : cases) {
         StringRef result;
@@ -143,7 +119,7 @@ TEST(ConvertText, UnitsRetaggedInTheUtf16FamilyGetTheirOwnRecord) {
 }
 
 TEST(ConvertText, SameEncodingSharesAndUnusableGivesNothing) {
-    StringRef source = Bytes("abc", 0x500);
+    StringRef source = Tagged("abc", 0x500);
     EXPECT_EQ(source.Record(), ConvertText(source, 0x500, 0x500).Record());
     EXPECT_TRUE(ConvertText(source, 0x500, 0x102).IsEmpty());
     EXPECT_TRUE(ConvertText(source, 0x102, 0x500).IsEmpty());

@@ -2,19 +2,13 @@
 
 #include <string>
 
+#include "text_test_support.h"
 #include "text/japanese_converters.h"
 
 using namespace text;
+using namespace texttest;
 
 namespace {
-
-StringRef Bytes(const std::string& bytes) {
-    StringRef s;
-    s.AssignBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return s;
-}
-
-std::string Text(const StringRef& s) { return std::string(s.CString(), s.Length()); }
 
 std::string Hex(const std::string& bytes) {
     static const char digits[] = "0123456789ABCDEF";
@@ -36,7 +30,7 @@ struct Case {
 };
 
 void ExpectConversions(Converter convert, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(Hex(c.output), Hex(Text(convert(Bytes(c.input))))) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Hex(c.output), Hex(Text(convert(Tagged(c.input))))) << c.name;
 }
 
 const std::string ESC = "\x1B";
@@ -90,11 +84,11 @@ TEST(JisArithmetic, ExactInversesOverAllCodes) {
 
 TEST(JapaneseConverters, EveryJisCodeRoundTrips) {
     const AllCodes codes;
-    EXPECT_EQ(codes.sjis, Text(EucJpToShiftJis(Bytes(codes.euc))));
-    EXPECT_EQ(codes.euc, Text(ShiftJisToEucJp(Bytes(codes.sjis))));
+    EXPECT_EQ(codes.sjis, Text(EucJpToShiftJis(Tagged(codes.euc))));
+    EXPECT_EQ(codes.euc, Text(ShiftJisToEucJp(Tagged(codes.sjis))));
     const std::string iso = ESC + "$B" + codes.jis + ESC + "(J";
-    EXPECT_EQ(iso, Text(ShiftJisToIso2022Jp(Bytes(codes.sjis))));
-    EXPECT_EQ(codes.sjis, Text(Iso2022JpToShiftJis(Bytes(iso))));
+    EXPECT_EQ(iso, Text(ShiftJisToIso2022Jp(Tagged(codes.sjis))));
+    EXPECT_EQ(codes.sjis, Text(Iso2022JpToShiftJis(Tagged(iso))));
 }
 
 TEST(JapaneseConverters, AsciiPassesThroughUnchanged) {
@@ -102,7 +96,7 @@ TEST(JapaneseConverters, AsciiPassesThroughUnchanged) {
     for (int c = 0; c < 0x80; ++c)
         if (c != 0x1B) ascii += static_cast<char>(c);
     for (Converter convert : {&EucJpToShiftJis, &ShiftJisToEucJp, &ShiftJisToIso2022Jp, &Iso2022JpToShiftJis})
-        EXPECT_EQ(Hex(ascii), Hex(Text(convert(Bytes(ascii)))));
+        EXPECT_EQ(Hex(ascii), Hex(Text(convert(Tagged(ascii)))));
 }
 
 TEST(JapaneseConverters, EmptySourceGivesEmptyResult) {
@@ -169,7 +163,7 @@ TEST(Iso2022JpToShiftJis, Cases) {
 }
 
 TEST(NextByte, ReadsUntilTheEnd) {
-    StringRef s = Bytes("\xFF" "a");
+    StringRef s = Tagged("\xFF" "a");
     uint32_t index = 0;
     EXPECT_EQ(0xFF, NextByte(s.Record(), index));
     EXPECT_EQ('a', NextByte(s.Record(), index));
@@ -191,7 +185,7 @@ TEST(ParseJisEscape, States) {
         {'$', "", JisKanji, 0},     {'K', "B", JisKanji, 0}, {'x', "B", JisRoman, 0}, {-1, "", JisRoman, 0},
     };
     for (const Escape& e : escapes) {
-        StringRef rest = Bytes(e.rest);
+        StringRef rest = Tagged(e.rest);
         uint32_t index = 0;
         EXPECT_EQ(e.state, ParseJisEscape(rest.Record(), index, e.afterEscape)) << e.afterEscape << e.rest;
         EXPECT_EQ(e.consumed, index) << e.afterEscape << e.rest;

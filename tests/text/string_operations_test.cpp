@@ -4,27 +4,12 @@
 #include <string>
 
 #include "assertion_capture.h"
+#include "text_test_support.h"
 #include "text/encoding_unification.h"
 #include "text/string_operations.h"
 
 using namespace text;
-
-namespace {
-
-StringRef Tagged(const std::string& bytes, HostEncoding encoding) {
-    StringRef s;
-    s.AssignBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    s.SetEncoding(encoding);
-    return s;
-}
-
-StringRef Utf16(const std::u16string& units) {
-    return Tagged(std::string(reinterpret_cast<const char*>(units.data()), units.size() * 2), EncodingUtf16);
-}
-
-std::string Text(const StringRef& s) { return std::string(s.CString(), s.Length()); }
-
-}  // namespace
+using namespace texttest;
 
 TEST(CombineEncodings, Rules) {
     const HostEncoding mac = 0x000, win = 0x500, u16 = EncodingUtf16, u8 = EncodingUtf8, ascii = EncodingAscii,

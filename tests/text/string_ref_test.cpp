@@ -6,23 +6,14 @@
 #include <vector>
 
 #include "assertion_capture.h"
+#include "text_test_support.h"
 #include "text/string_ref.h"
 
 using namespace text;
+using namespace texttest;
 using texttest::AssertionCapture;
 
 namespace {
-
-std::string Text(const StringRef& s) { return std::string(s.CString(), s.Length()); }
-
-// The unit at index of a UTF-16 view; views into records are not 2-byte aligned.
-unsigned UnitAt(const WideChar* units, size_t index) {
-    uint16_t unit;
-    memcpy(&unit, reinterpret_cast<const char*>(units) + 2 * index, 2);
-    return unit;
-}
-
-StringRef Bytes(const char* s, HostEncoding encoding = EncodingUnknown) { return StringRef::FromCString(s, encoding); }
 
 void ExpectReport(const AssertionCapture& capture, const char* condition, const char* module, int line) {
     ASSERT_EQ(1u, capture.Reports().size());
@@ -68,10 +59,10 @@ TEST(StringRefRecord, AllocateZerosLastCharacterAndTerminator) {
 }
 
 TEST(StringRefRecord, ZeroLengthLeavesHolderEmpty) {
-    StringRef s = Bytes("abc");
+    StringRef s = Tagged("abc");
     s.Allocate(0);
     EXPECT_TRUE(s.IsEmpty());
-    s = Bytes("abc");
+    s = Tagged("abc");
     s.AssignBytes("abc", 0);
     EXPECT_TRUE(s.IsEmpty());
     ASSERT_NE(nullptr, s.CString());
@@ -91,7 +82,7 @@ TEST(StringRefRecord, AssignBytesWithoutBytesKeepsLengthAndTerminator) {
 
 TEST(StringRefRecord, AssignBytesFromItsOwnRecord) {
     // The source bytes lie in the record being replaced, which has no other holder.
-    StringRef s = Bytes("hello world");
+    StringRef s = Tagged("hello world");
     s.AssignBytes(s.CString() + 6, 5);
     EXPECT_EQ("world", Text(s));
 }
@@ -101,7 +92,7 @@ TEST(StringRefRecord, ImpossibleLengthsGiveTheEmptyString) {
     std::vector<uint32_t> lengths = {0xFFFFFFFFu, 0xFFFFFFEAu, 0xFFFFFFE9u};
     if (sizeof(void*) == 4) lengths.push_back(0x7FFFFFF0u);  // more than a 32-bit heap has
     for (uint32_t length : lengths) {
-        StringRef s = Bytes("abc");
+        StringRef s = Tagged("abc");
         s.AssignBytes(nullptr, length);
         EXPECT_TRUE(s.IsEmpty()) << length;
         s.Allocate(length);
@@ -110,7 +101,7 @@ TEST(StringRefRecord, ImpossibleLengthsGiveTheEmptyString) {
 }
 
 TEST(StringRefSharing, CopiesShareAndReleaseTheRecord) {
-    StringRef a = Bytes("abc");
+    StringRef a = Tagged("abc");
     StringRecord* record = a.Record();
     {
         StringRef b = a;
@@ -123,7 +114,7 @@ TEST(StringRefSharing, CopiesShareAndReleaseTheRecord) {
 }
 
 TEST(StringRefSharing, AssignToItselfKeepsRecordAndCount) {
-    StringRef a = Bytes("abc");
+    StringRef a = Tagged("abc");
     StringRef b = a;
     StringRecord* record = a.Record();
     a.Assign(a);
@@ -135,7 +126,7 @@ TEST(StringRefSharing, AssignToItselfKeepsRecordAndCount) {
 }
 
 TEST(StringRefSharing, RetainHandsOverOneReference) {
-    StringRef a = Bytes("abc");
+    StringRef a = Tagged("abc");
     StringRecord* extra = a.Retain();
     EXPECT_EQ(2, extra->referenceCount);
     StringRef adopted = StringRef::Adopt(extra);
@@ -146,7 +137,7 @@ TEST(StringRefSharing, RetainHandsOverOneReference) {
 TEST(StringRefSharing, ReleaseOfNoRecordIsHarmless) { Release(nullptr); }
 
 TEST(StringRefCharAt, WritesInPlaceWhenSoleHolder) {
-    StringRef a = Bytes("abc", EncodingAscii);
+    StringRef a = Tagged("abc", EncodingAscii);
     StringRecord* record = a.Record();
     *a.CharAt(1) = 'X';
     EXPECT_EQ(record, a.Record());
@@ -155,7 +146,7 @@ TEST(StringRefCharAt, WritesInPlaceWhenSoleHolder) {
 }
 
 TEST(StringRefCharAt, CopiesOnWriteWhenShared) {
-    StringRef a = Bytes("abc", EncodingAscii);
+    StringRef a = Tagged("abc", EncodingAscii);
     StringRef b = a;
     *b.CharAt(0) = 'Z';
     EXPECT_EQ("abc", Text(a));
@@ -184,7 +175,7 @@ TEST(StringRefCharAt, EmptyHolderGivesScratchByte) {
 
 TEST(StringRefCharAt, OutOfRangeReportsAndTouchesNoStringByte) {
     for (int32_t pos : {3, 4, -1, INT32_MIN}) {
-        StringRef a = Bytes("abc");
+        StringRef a = Tagged("abc");
         AssertionCapture capture;
         char* p = a.CharAt(pos);
         ExpectReport(capture, "not (pos < 0 || pos >= Length())", "QORAstring", 835);
@@ -195,7 +186,7 @@ TEST(StringRefCharAt, OutOfRangeReportsAndTouchesNoStringByte) {
 }
 
 TEST(StringRefAssertion, RetryBreaksIntoTheDebuggerThenContinues) {
-    StringRef a = Bytes("abc");
+    StringRef a = Tagged("abc");
     AssertionCapture capture(texttest::Answer::Retry);
     char* p = a.CharAt(7);
     EXPECT_EQ(1u, capture.Reports().size());
@@ -204,7 +195,7 @@ TEST(StringRefAssertion, RetryBreaksIntoTheDebuggerThenContinues) {
 }
 
 TEST(StringRefAssertion, AbortEndsTheProgram) {
-    StringRef a = Bytes("abc");
+    StringRef a = Tagged("abc");
     AssertionCapture capture(texttest::Answer::Abort);
     EXPECT_ANY_THROW(a.CharAt(7));  // the intercepted abort unwinds instead of ending the run
     EXPECT_EQ(1, capture.ProgramEnds());
@@ -246,6 +237,6 @@ TEST(StringRefViews, IsAscii7) {
         {"ab", 0x1FF, false},
         {"ab", 0x200, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.ascii, Bytes(c.bytes, c.encoding).IsAscii7()) << c.bytes << " " << c.encoding;
+    for (const Case& c : cases) EXPECT_EQ(c.ascii, Tagged(c.bytes, c.encoding).IsAscii7()) << c.bytes << " " << c.encoding;
     EXPECT_TRUE(StringRef().IsAscii7());
 }

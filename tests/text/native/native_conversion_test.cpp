@@ -7,28 +7,15 @@
 #include <string>
 
 #include "platform_stub.h"
+#include "text_test_support.h"
 #include "text/code_pages.h"
 #include "text/string_operations.h"
 #include "text/text_conversion.h"
 
 using namespace text;
+using namespace texttest;
 
 namespace {
-
-StringRef Tagged(const std::string& bytes, HostEncoding encoding) {
-    StringRef s;
-    s.AssignBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    s.SetEncoding(encoding);
-    return s;
-}
-
-std::u16string Units(const StringRef& s) {
-    std::u16string units(s.Length() / 2, u'\0');
-    if (!units.empty()) memcpy(&units[0], s.CString(), units.size() * 2);
-    return units;
-}
-
-std::string Text(const StringRef& s) { return std::string(s.CString(), s.Length()); }
 
 platform::stub::Calls& Calls() { return platform::stub::CallCounts(); }
 
