@@ -38,9 +38,12 @@ void WINAPI CapturedDebugBreak() {
     else ADD_FAILURE() << "unexpected DebugBreak";
 }
 
+void(__cdecl* g_realAbort)() = nullptr;
+
 void __cdecl CapturedAbort() {
-    if (AssertionCapture* capture = AssertionCapture::Current()) capture->RecordProgramEnd();
-    else ADD_FAILURE() << "unexpected abort";
+    AssertionCapture* capture = AssertionCapture::Current();
+    if (!capture && g_realAbort) g_realAbort();  // a real abort stays one
+    if (capture) capture->RecordProgramEnd();
     throw ProgramEnded();
 }
 
@@ -49,7 +52,8 @@ struct Interception {
         HMODULE self = GetModuleHandle(nullptr);
         harness::PatchImport(self, "user32.dll", "MessageBoxA", reinterpret_cast<void*>(&CapturedMessageBox));
         harness::PatchImport(self, "kernel32.dll", "DebugBreak", reinterpret_cast<void*>(&CapturedDebugBreak));
-        harness::PatchImport(self, "msvcrt.dll", "abort", reinterpret_cast<void*>(&CapturedAbort));
+        g_realAbort = reinterpret_cast<void(__cdecl*)()>(
+            harness::PatchImport(self, "msvcrt.dll", "abort", reinterpret_cast<void*>(&CapturedAbort)));
     }
 } g_interception;
 

@@ -18,17 +18,18 @@ namespace {
 
 int g_toWide = 0;
 int g_toBytes = 0;
+bool g_systemFails = false;  // the services report 0, as on a failure
 decltype(&MultiByteToWideChar) g_multiByteToWideChar;
 decltype(&WideCharToMultiByte) g_wideCharToMultiByte;
 
 int WINAPI CountedMultiByteToWideChar(UINT cp, DWORD flags, LPCSTR s, int n, LPWSTR w, int m) {
     ++g_toWide;
-    return g_multiByteToWideChar(cp, flags, s, n, w, m);
+    return g_systemFails ? 0 : g_multiByteToWideChar(cp, flags, s, n, w, m);
 }
 
 int WINAPI CountedWideCharToMultiByte(UINT cp, DWORD flags, LPCWSTR w, int n, LPSTR s, int m, LPCSTR d, LPBOOL u) {
     ++g_toBytes;
-    return g_wideCharToMultiByte(cp, flags, w, n, s, m, d, u);
+    return g_systemFails ? 0 : g_wideCharToMultiByte(cp, flags, w, n, s, m, d, u);
 }
 
 class ConversionCache : public ::testing::Test {
@@ -44,7 +45,9 @@ protected:
         ASSERT_TRUE(toBytes_.Patched());
         SystemEncoding();  // computed before counting starts
         g_toWide = g_toBytes = 0;
+        g_systemFails = false;
     }
+    void TearDown() override { g_systemFails = false; }
 
     texttest::ScopedImport<decltype(&MultiByteToWideChar)> toWide_;
     texttest::ScopedImport<decltype(&WideCharToMultiByte)> toBytes_;
@@ -157,4 +160,12 @@ TEST_F(ConversionCache, DestinationMayBeTheSource) {
     ConvertEncoding(s, s, EncodingUtf16);
     EXPECT_EQ(EncodingUtf16, s.Encoding());
     EXPECT_EQ(u"caf\u00E9", Units(s));
+}
+
+TEST_F(ConversionCache, SystemFailureGivesTheEmptyString) {
+    g_systemFails = true;
+    EXPECT_TRUE(ToUtf16(Tagged("caf\xC3\xA9", EncodingUtf8)).IsEmpty()) << "the direct UTF-8 path";
+    EXPECT_TRUE(ToUtf16(Tagged("caf\x8E", 0x000)).IsEmpty());
+    EXPECT_TRUE(ToSystemEncoding(Utf16(u"caf\u00E9")).IsEmpty());
+    EXPECT_GT(g_toBytes, 0);
 }
