@@ -116,6 +116,10 @@ public:
     // References the plugin holds now (locks plus owned results, less unlocks), per handle and overall.
     int HeldByPlugin(const void* handle) const;
     int TotalHeldByPlugin() const;
+    // A reference the plugin returned from a getter or method, owned by the host from now on.
+    void TakeFromPlugin(const void* handle) {
+        if (handle) ++counts_[handle].returned;
+    }
     // Misuse seen: unlocks of dead or unknown handles, counts below zero.
     const std::vector<std::string>& Errors() const { return errors_; }
     void NoteError(const std::string& error) { errors_.push_back(error); }

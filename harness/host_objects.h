@@ -53,7 +53,8 @@ struct ReferenceCount {
     int locks = 0;           // QORALock* calls by the plugin
     int unlocks = 0;         // QORAUnlock* calls by the plugin
     int handedOver = 0;      // owned results the host gave the plugin
-    int HeldByPlugin() const { return locks + handedOver - unlocks; }
+    int returned = 0;        // references the plugin's getters and methods gave the host
+    int HeldByPlugin() const { return locks + handedOver - unlocks - returned; }
 };
 
 }  // namespace harness

@@ -155,7 +155,9 @@ HostObject PlacedControl::GetObject(const std::string& name) {
         else if (HostObjectRecord* o = host_.Object(value)) ++o->refCount;
         return value;
     }
-    return reinterpret_cast<void*(QORA_CALL*)(ControlInstance, int32_t)>(row->getter)(Instance(), row->param);
+    void* value = reinterpret_cast<void*(QORA_CALL*)(ControlInstance, int32_t)>(row->getter)(Instance(), row->param);
+    host_.TakeFromPlugin(value);  // the getter's own reference is the caller's now
+    return value;
 }
 
 void PlacedControl::SetObject(const std::string& name, HostObject value) {

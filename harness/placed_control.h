@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "harness/emulated_host.h"
@@ -85,7 +86,14 @@ public:
     template <typename R, typename... A>
     R Call(const std::string& declaration, A... args) {
         auto f = reinterpret_cast<R(QORA_CALL*)(ControlInstance, A...)>(MethodFunction(declaration));
-        return f(Instance(), args...);
+        if constexpr (std::is_pointer<R>::value) {
+            // A string or object result is a reference the caller owns.
+            R result = f(Instance(), args...);
+            host_.TakeFromPlugin(result);
+            return result;
+        } else {
+            return f(Instance(), args...);
+        }
     }
     template <typename... A>
     void Assign(const std::string& declaration, A... args) {

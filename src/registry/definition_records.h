@@ -100,7 +100,7 @@ struct ControlDefinition {
     uint32_t instanceDataOffset;  // written by the host during registration
     const void* reservedTable1;
     uint32_t reservedCount1;
-    const char* const* interfaces;
+    const char* interfaces;  // names of the interfaces the class implements (text), or null
     AttributeEntry* attributes;
     uint32_t attributeCount;
     const void* reservedTable2;

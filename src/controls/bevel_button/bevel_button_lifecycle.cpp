@@ -1,0 +1,51 @@
+#include "controls/bevel_button/bevel_button_lifecycle.h"
+
+#include "controls/bevel_button/bevel_button_data.h"
+#include "controls/bevel_button/bevel_button_properties.h"
+#include "controls/bevel_button/bevel_button_receivers.h"
+#include "controls/bevel_button/bevel_button_rows.h"
+#include "host/host_binding.h"
+
+namespace bevel_button {
+
+theme::ClassTheme bevelButtonTheme(L"Toolbar");
+
+void QORA_CALL Construct(ControlInstance instance) {
+    BevelButtonData* data = BevelData(instance);
+    data->Caption = host::PluginDefaultControlCaption();
+    data->CaptionPlacement = 1;
+    data->CaptionAlign = 3;
+    data->TextFont = host::PluginDefaultControlFont();
+    data->TextSize = host::PluginDefaultControlFontSize();
+    data->hover = 0;
+    data->mouseDownHandled = 0;
+    data->AcceptFocus = 0;
+    bevelButtonTheme.InstanceConstructed();
+}
+
+void QORA_CALL Destruct(ControlInstance instance) {
+    BevelButtonData* data = BevelData(instance);
+    host::QORAUnlockString(data->Caption);
+    data->Caption = nullptr;
+    host::QORAUnlockString(data->TextFont);
+    data->TextFont = nullptr;
+    FreeRows(data);
+    FreeReceivers(data);
+    if (data->Icon) {
+        host::unlockPictureDescription(data->Icon);
+        host::QORAUnlockObject(data->Icon);
+        data->Icon = nullptr;
+    }
+    bevelButtonTheme.InstanceDestroyed();
+}
+
+void QORA_CALL ConstantChanging(ControlInstance instance) { CaptionChanged(instance); }
+
+void QORA_CALL DroppedNewInstance(ControlInstance instance) {
+    BevelButtonData* data = BevelData(instance);
+    host::QORAUnlockString(data->TextFont);
+    data->TextFont = host::PluginDefaultControlFont();
+    data->TextSize = host::PluginDefaultControlFontSize();
+}
+
+}  // namespace bevel_button

@@ -1,0 +1,59 @@
+#include "controls/bevel_button/bevel_button_properties.h"
+
+#include "controls/bevel_button/bevel_button_data.h"
+#include "host/host_binding.h"
+
+namespace bevel_button {
+
+HostString QORA_CALL CaptionGetter(ControlInstance instance, int32_t) {
+    HostString caption = BevelData(instance)->Caption;
+    host::QORALockString(caption);
+    return caption;
+}
+
+void QORA_CALL CaptionSetter(ControlInstance instance, int32_t, HostString caption) {
+    BevelButtonData* data = BevelData(instance);
+    host::QORALockString(caption);
+    host::QORAUnlockString(data->Caption);
+    data->Caption = caption;
+    CaptionChanged(instance);
+}
+
+void CaptionChanged(ControlInstance instance) {
+    host::QORAInvalidateControl(instance);
+    HostString interpreted = host::PluginInterpretConstantValue(BevelData(instance)->Caption);
+    host::QORASetAccelerator(instance, interpreted);
+    host::QORAUnlockString(interpreted);
+}
+
+void QORA_CALL IconSetter(ControlInstance instance, int32_t, HostObject icon) {
+    BevelButtonData* data = BevelData(instance);
+    host::QORALockObject(icon);
+    if (data->Icon) {
+        host::unlockPictureDescription(data->Icon);
+        host::QORAUnlockObject(data->Icon);
+    }
+    data->Icon = icon;
+    if (icon) host::lockPictureDescription(icon, &data->iconDescription);
+    host::QORAInvalidateControl(instance);
+}
+
+void QORA_CALL ValueSetter(ControlInstance instance, int32_t, int32_t value) {
+    BevelData(instance)->Value = static_cast<uint8_t>(value & 0xFF);
+    host::QORAInvalidateControl(instance);
+}
+
+int32_t QORA_CALL MenuValueGetter(ControlInstance instance, int32_t) { return BevelData(instance)->MenuValue; }
+
+void QORA_CALL MenuValueSetter(ControlInstance instance, int32_t, int32_t value) {
+    BevelData(instance)->MenuValue = static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
+}
+
+void QORA_CALL TextFontSetter(ControlInstance instance, int32_t, HostString font) {
+    BevelButtonData* data = BevelData(instance);
+    host::QORALockString(font);
+    host::QORAUnlockString(data->TextFont);
+    data->TextFont = font;
+}
+
+}  // namespace bevel_button

@@ -1,0 +1,73 @@
+#include "controls/bevel_button/bevel_button_receivers.h"
+
+#include <new>
+
+#include "controls/bevel_button/bevel_button_events.h"
+#include "host/host_binding.h"
+
+namespace bevel_button {
+namespace {
+
+typedef void(QORA_CALL* PerformActionRoutine)(HostObject receiver);
+
+void Notify(HostObject receiver) {
+    void* routine = host::GetInterfaceRoutine(receiver, "actionNotificationReceiver", "PerformAction");
+    if (routine) reinterpret_cast<PerformActionRoutine>(routine)(receiver);
+}
+
+}  // namespace
+
+void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
+    BevelButtonData* data = BevelData(instance);
+    ReceiverEntry* entry = new (std::nothrow) ReceiverEntry();
+    if (!entry) return;
+    host::QORALockObject(receiver);
+    entry->receiver = receiver;
+    entry->next = data->receivers;
+    data->receivers = entry;
+}
+
+void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
+    for (ReceiverEntry** link = &BevelData(instance)->receivers; *link; link = &(*link)->next) {
+        ReceiverEntry* entry = *link;
+        if (entry->receiver != receiver) continue;
+        *link = entry->next;
+        host::QORAUnlockObject(entry->receiver);
+        delete entry;
+        return;
+    }
+}
+
+void FreeReceivers(BevelButtonData* data) {
+    while (ReceiverEntry* entry = data->receivers) {
+        data->receivers = entry->next;
+        host::QORAUnlockObject(entry->receiver);
+        delete entry;
+    }
+}
+
+// The receivers are taken from the list before the first one is told, each with a reference
+// of its own, so a receiver that adds or removes receivers (itself included) while it is
+// told cannot pull an entry away from under the walk.
+void FireAction(ControlInstance instance) {
+    size_t count = 0;
+    for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) ++count;
+    HostObject* receivers = count ? new (std::nothrow) HostObject[count] : nullptr;
+    if (receivers) {
+        size_t i = 0;
+        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) {
+            host::QORALockObject(entry->receiver);
+            receivers[i++] = entry->receiver;
+        }
+        for (i = 0; i < count; ++i) Notify(receivers[i]);
+        for (i = 0; i < count; ++i) host::QORAUnlockObject(receivers[i]);
+        delete[] receivers;
+    } else {
+        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);
+    }
+    FireEvent(instance, kActionEvent);
+}
+
+void QORA_CALL ActionCallback(ControlInstance instance, int32_t) { FireAction(instance); }
+
+}  // namespace bevel_button
