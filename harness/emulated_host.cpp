@@ -113,11 +113,14 @@ EmulatedHost::~EmulatedHost() {
 EmulatedHost* EmulatedHost::Current() { return g_current; }
 HostResolver EmulatedHost::ResolverFunction() { return ResolveEntry; }
 
+bool EmulatedHost::Knows(const std::string& name) const {
+    if (options_.knowsNoNames || options_.withheld.count(name)) return false;
+    return options_.onlyNames.empty() || options_.onlyNames.count(name) != 0;
+}
+
 void* EmulatedHost::Resolve(const char* name) {
     resolverRequests_.push_back(name);
-    if (options_.knowsNoNames || options_.withheld.count(name)) return nullptr;
-    if (!options_.onlyNames.empty() && !options_.onlyNames.count(name)) return nullptr;
-    return EntryAddress(name);
+    return Knows(name) ? EntryAddress(name) : nullptr;
 }
 
 ControlDefinition* EmulatedHost::Definition(const std::string& className) const {
@@ -128,6 +131,8 @@ ControlDefinition* EmulatedHost::Definition(const std::string& className) const 
 
 void EmulatedHost::OnRegister(ControlDefinition* definition) {
     registered_.push_back(definition);
+    // The plugin reads the version just before; without the entry it reads 0.0.
+    legacyMethodRows_ = !Knows("QORAGetQXVersion") || options_.version < 5.9;
     definition->instanceDataOffset = kInstanceDataOffset;
     for (uint32_t i = 0; i < definition->eventCount; ++i) {
         EventEntry& event = definition->events[i];

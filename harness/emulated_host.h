@@ -88,6 +88,8 @@ public:
     void SetKnowsNoNames(bool value) { options_.knowsNoNames = value; }
     const std::vector<std::string>& ResolverRequests() const { return resolverRequests_; }
     void* Resolve(const char* name);
+    // Whether the resolver answers the name now.
+    bool Knows(const std::string& name) const;
     // The resolver function itself, for tests that enter the plugin's code linked in.
     static HostResolver ResolverFunction();
 
@@ -95,6 +97,9 @@ public:
     const std::vector<ControlDefinition*>& Registered() const { return registered_; }
     ControlDefinition* Definition(const std::string& className) const;
     const std::vector<int32_t>& PluginVersions() const { return pluginVersions_; }
+    // True when the plugin saw a host older than 5.9 (or no version at all) at registration
+    // and so handed over three-word method rows.
+    bool LegacyMethodRows() const { return legacyMethodRows_; }
     static const uint32_t kInstanceDataOffset = 24;
 
     // Strings, owned by the caller (count 1) until released with Release().
@@ -184,6 +189,7 @@ private:
     std::vector<std::string> resolverRequests_;
     std::vector<ControlDefinition*> registered_;
     std::vector<int32_t> pluginVersions_;
+    bool legacyMethodRows_ = false;
     std::map<uint32_t, EventInfo> events_;
     uint32_t nextEventId_ = 1;
     std::set<HostStringRecord*> strings_;

@@ -175,7 +175,7 @@ void PlacedControl::SetObject(const std::string& name, HostObject value) {
 
 const void* PlacedControl::MethodFunction(const std::string& declaration) const {
     // Hosts before 5.9 read three-word rows, which the plugin rewrote at registration.
-    const bool legacy = host_.Options().version < 5.9;
+    const bool legacy = host_.LegacyMethodRows();
     for (uint32_t i = 0; i < definition_.methodCount; ++i) {
         const char* decl;
         const void* function;
@@ -194,7 +194,7 @@ const void* PlacedControl::MethodFunction(const std::string& declaration) const 
 }
 
 const void* PlacedControl::MethodAssignFunction(const std::string& declaration) const {
-    const bool legacy = host_.Options().version < 5.9;
+    const bool legacy = host_.LegacyMethodRows();
     for (uint32_t i = 0; i < definition_.methodCount; ++i) {
         const char* decl;
         const void* function;

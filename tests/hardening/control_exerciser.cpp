@@ -153,7 +153,7 @@ void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& c, 
 
 void ExerciseMethods(harness::EmulatedHost& host, harness::PlacedControl& c, const std::vector<int32_t>& values) {
     ControlDefinition& d = c.Definition();
-    const bool legacy = host.Options().version < 5.9;
+    const bool legacy = host.LegacyMethodRows();
     for (uint32_t i = 0; i < d.methodCount; ++i) {
         const char* declaration = legacy ? reinterpret_cast<LegacyMethodEntry*>(d.methods)[i].declaration
                                          : d.methods[i].declaration;
