@@ -85,7 +85,9 @@ bool Is(const std::string& type, const char* a) {
     return lower == a;
 }
 
+// A string or object result is a reference of the caller's, which the host gives back.
 void ReleaseResult(harness::EmulatedHost& host, const std::string& type, void* result) {
+    if (Is(type, "string") || Is(type, "picture")) host.TakeFromPlugin(result);
     if (Is(type, "string")) host.Release(result);
     else if (Is(type, "picture")) host.ReleaseObject(result);
 }
@@ -103,6 +105,12 @@ int32_t Argument(harness::EmulatedHost& host, const std::string& type, int32_t v
         return static_cast<int32_t>(reinterpret_cast<intptr_t>(o));
     }
     if (Is(type, "boolean")) return value & 0xFF;
+    if (!Is(type, "integer")) {
+        // A parameter of a class type takes an object of the host's, never a number.
+        void* o = host.NewReceiver(value % 2 == 0);
+        objects.push_back(o);
+        return static_cast<int32_t>(reinterpret_cast<intptr_t>(o));
+    }
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/bevel_button/bevel_button_properties.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "controls/bevel_button/bevel_button_rows.h"
+#include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
 
 namespace bevel_button {
@@ -25,15 +26,14 @@ void QORA_CALL Construct(ControlInstance instance) {
 
 void QORA_CALL Destruct(ControlInstance instance) {
     BevelButtonData* data = BevelData(instance);
-    host::QORAUnlockString(data->Caption);
+    ReleaseString(data->Caption);
     data->Caption = nullptr;
-    host::QORAUnlockString(data->TextFont);
+    ReleaseString(data->TextFont);
     data->TextFont = nullptr;
     FreeRows(data);
     FreeReceivers(data);
     if (data->Icon) {
-        host::unlockPictureDescription(data->Icon);
-        host::QORAUnlockObject(data->Icon);
+        ReleaseIcon(data->Icon);
         data->Icon = nullptr;
     }
     bevelButtonTheme.InstanceDestroyed();
@@ -43,7 +43,7 @@ void QORA_CALL ConstantChanging(ControlInstance instance) { CaptionChanged(insta
 
 void QORA_CALL DroppedNewInstance(ControlInstance instance) {
     BevelButtonData* data = BevelData(instance);
-    host::QORAUnlockString(data->TextFont);
+    ReleaseString(data->TextFont);
     data->TextFont = host::PluginDefaultControlFont();
     data->TextSize = host::PluginDefaultControlFontSize();
 }

@@ -1,11 +1,14 @@
 #include "controls/bevel_button/bevel_button_properties.h"
 
 #include "controls/bevel_button/bevel_button_data.h"
+#include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
 
 namespace bevel_button {
 
+// Without a lock to hand over, the host gets no caption rather than one it would release.
 HostString QORA_CALL CaptionGetter(ControlInstance instance, int32_t) {
+    if (!CanLockStrings()) return nullptr;
     HostString caption = BevelData(instance)->Caption;
     host::QORALockString(caption);
     return caption;
@@ -14,7 +17,7 @@ HostString QORA_CALL CaptionGetter(ControlInstance instance, int32_t) {
 void QORA_CALL CaptionSetter(ControlInstance instance, int32_t, HostString caption) {
     BevelButtonData* data = BevelData(instance);
     host::QORALockString(caption);
-    host::QORAUnlockString(data->Caption);
+    ReleaseString(data->Caption);
     data->Caption = caption;
     CaptionChanged(instance);
 }
@@ -23,16 +26,15 @@ void CaptionChanged(ControlInstance instance) {
     host::QORAInvalidateControl(instance);
     HostString interpreted = host::PluginInterpretConstantValue(BevelData(instance)->Caption);
     host::QORASetAccelerator(instance, interpreted);
-    host::QORAUnlockString(interpreted);
+    // Owned when the host interpreted it; otherwise the caption with one more lock, if any.
+    if (host::Offers("PluginInterpretConstantValue")) host::QORAUnlockString(interpreted);
+    else ReleaseString(interpreted);
 }
 
 void QORA_CALL IconSetter(ControlInstance instance, int32_t, HostObject icon) {
     BevelButtonData* data = BevelData(instance);
     host::QORALockObject(icon);
-    if (data->Icon) {
-        host::unlockPictureDescription(data->Icon);
-        host::QORAUnlockObject(data->Icon);
-    }
+    if (data->Icon) ReleaseIcon(data->Icon);
     data->Icon = icon;
     if (icon) host::lockPictureDescription(icon, &data->iconDescription);
     host::QORAInvalidateControl(instance);
@@ -52,7 +54,7 @@ void QORA_CALL MenuValueSetter(ControlInstance instance, int32_t, int32_t value)
 void QORA_CALL TextFontSetter(ControlInstance instance, int32_t, HostString font) {
     BevelButtonData* data = BevelData(instance);
     host::QORALockString(font);
-    host::QORAUnlockString(data->TextFont);
+    ReleaseString(data->TextFont);
     data->TextFont = font;
 }
 

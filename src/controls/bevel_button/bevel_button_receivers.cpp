@@ -3,6 +3,7 @@
 #include <new>
 
 #include "controls/bevel_button/bevel_button_events.h"
+#include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
 
 namespace bevel_button {
@@ -32,7 +33,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
         ReceiverEntry* entry = *link;
         if (entry->receiver != receiver) continue;
         *link = entry->next;
-        host::QORAUnlockObject(entry->receiver);
+        ReleaseObject(entry->receiver);
         delete entry;
         return;
     }
@@ -41,7 +42,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
 void FreeReceivers(BevelButtonData* data) {
     while (ReceiverEntry* entry = data->receivers) {
         data->receivers = entry->next;
-        host::QORAUnlockObject(entry->receiver);
+        ReleaseObject(entry->receiver);
         delete entry;
     }
 }
@@ -60,7 +61,7 @@ void FireAction(ControlInstance instance) {
             receivers[i++] = entry->receiver;
         }
         for (i = 0; i < count; ++i) Notify(receivers[i]);
-        for (i = 0; i < count; ++i) host::QORAUnlockObject(receivers[i]);
+        for (i = 0; i < count; ++i) ReleaseObject(receivers[i]);
         delete[] receivers;
     } else {
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);

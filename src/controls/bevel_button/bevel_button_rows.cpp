@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
 
 namespace bevel_button {
@@ -18,7 +19,7 @@ MenuRow* NewRow(HostString text, bool separator) {
 }
 
 void FreeRow(MenuRow* row) {
-    host::QORAUnlockString(row->text);
+    ReleaseString(row->text);
     delete row;
 }
 
@@ -83,6 +84,7 @@ HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
         RaiseOutOfBounds();
         return nullptr;
     }
+    if (!CanLockStrings()) return nullptr;  // no lock to hand over
     host::QORALockString(row->text);
     return row->text;
 }
@@ -91,7 +93,7 @@ void QORA_CALL ListAssign(ControlInstance instance, int32_t index, HostString te
     MenuRow* row = RowAt(BevelData(instance), index);
     if (!row) return RaiseOutOfBounds();
     host::QORALockString(text);
-    host::QORAUnlockString(row->text);
+    ReleaseString(row->text);
     row->text = text;
 }
 
