@@ -1,0 +1,138 @@
+#include "controls/little_arrows/draw_little_arrows.h"
+
+#include <windows.h>
+
+#include "controls/little_arrows/little_arrows_data.h"
+#include "controls/little_arrows/little_arrows_geometry.h"
+#include "host/host_binding.h"
+#include "support/control_services.h"
+#include "support/gdi_guards.h"
+#include "theme/theme_binding.h"
+
+namespace {
+
+// ---- Themed form ------------------------------------------------------------------------
+
+enum { kSpinUp = 1, kSpinDown = 2 };
+enum { kSpinNormal = 1, kSpinHot = 2, kSpinPressed = 3, kSpinDisabled = 4 };
+
+void DrawSpinButton(HDC dc, int part, int state, const RECT& rect) {
+    theme::DrawThemeBackground(littleArrowsTheme.Handle(), dc, part, state, &rect, nullptr);
+}
+
+void DrawFocusRing(HDC dc, const HostRect& bounds, int inset) {
+    RECT ring = support::ToRect(bounds);
+    InflateRect(&ring, -inset, -inset);
+    DrawFocusRect(dc, &ring);
+}
+
+// A pressed button is drawn alone: the other keeps what it showed.
+void DrawThemedArrows(HDC dc, const HostRect& bounds, int32_t pressedArrow, bool enabled,
+                      const LittleArrowsData& data) {
+    const RECT upper = UpperButtonRect(bounds);
+    const RECT lower = LowerButtonRect(bounds);
+    if (!enabled) {
+        DrawSpinButton(dc, kSpinUp, kSpinDisabled, upper);
+        DrawSpinButton(dc, kSpinDown, kSpinDisabled, lower);
+        return;
+    }
+    if (pressedArrow == kUpperArrow) {
+        DrawSpinButton(dc, kSpinUp, kSpinPressed, upper);
+    } else if (pressedArrow == kLowerArrow) {
+        DrawSpinButton(dc, kSpinDown, kSpinPressed, lower);
+    } else {
+        DrawSpinButton(dc, kSpinUp, data.hoverArrow == kUpperArrow ? kSpinHot : kSpinNormal, upper);
+        DrawSpinButton(dc, kSpinDown, data.hoverArrow == kLowerArrow ? kSpinHot : kSpinNormal, lower);
+    }
+    if (data.hasFocus) DrawFocusRing(dc, bounds, 1);
+}
+
+// ---- Classic form -----------------------------------------------------------------------
+
+// One button, in offsets from the top-left of the bounds. The two differ by a pixel: the
+// lower button's top edge stops one column short and its right edge one row lower.
+struct ClassicButton {
+    int32_t arrow;
+    RECT fill;
+    POINT topLeftEdge[3];
+    POINT bottomRightEdge[3];
+    POINT glyph[3];  // the arrow when released; pressed it moves one pixel right and down
+};
+
+const ClassicButton kClassicButtons[] = {
+    {kUpperArrow, {1, 1, 12, 11}, {{1, 9}, {1, 1}, {11, 1}}, {{2, 10}, {11, 10}, {11, 1}}, {{3, 7}, {6, 4}, {9, 7}}},
+    {kLowerArrow, {1, 12, 12, 22}, {{1, 20}, {1, 12}, {10, 12}}, {{2, 21}, {11, 21}, {11, 13}},
+     {{3, 15}, {6, 18}, {9, 15}}},
+};
+
+// The stock LTGRAY_BRUSH colour, which disabled arrows are drawn in.
+const COLORREF kDisabledGlyph = RGB(0xC0, 0xC0, 0xC0);
+
+struct EdgeColours {
+    COLORREF topLeft;
+    COLORREF bottomRight;
+};
+
+EdgeColours EdgesFor(bool enabled, bool pressed) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    if (!enabled) return {face, face};
+    if (pressed) return {shadow, face};
+    return {GetSysColor(COLOR_BTNHIGHLIGHT), shadow};
+}
+
+void DrawEdge(HDC dc, const HostRect& bounds, COLORREF colour, const POINT (&points)[3]) {
+    gdi::Pen pen = gdi::SolidPen(colour);
+    gdi::Selection selected(dc, pen.Get());
+    MoveToEx(dc, bounds.left + points[0].x, bounds.top + points[0].y, nullptr);
+    for (int i = 1; i < 3; ++i) LineTo(dc, bounds.left + points[i].x, bounds.top + points[i].y);
+}
+
+void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& button, int32_t pressedArrow,
+                       bool enabled) {
+    const bool pressed = pressedArrow == button.arrow;
+    {
+        gdi::Brush face = gdi::SolidBrush(GetSysColor(COLOR_BTNFACE));
+        RECT fill = button.fill;
+        OffsetRect(&fill, bounds.left, bounds.top);
+        FillRect(dc, &fill, face.Get());
+    }
+    const EdgeColours edges = EdgesFor(enabled, pressed);
+    DrawEdge(dc, bounds, edges.topLeft, button.topLeftEdge);
+    DrawEdge(dc, bounds, edges.bottomRight, button.bottomRightEdge);
+
+    const int shift = pressed ? 1 : 0;
+    POINT glyph[3];
+    for (int i = 0; i < 3; ++i)
+        glyph[i] = {bounds.left + button.glyph[i].x + shift, bounds.top + button.glyph[i].y + shift};
+    // Enabled arrows are outlined with the pen the DC holds. A disabled one is outlined in
+    // its own grey: the outline makes up most of so small a triangle.
+    gdi::Pen outline = enabled ? gdi::Pen() : gdi::SolidPen(kDisabledGlyph);
+    gdi::Selection outlineSelected(dc, outline.Get());
+    gdi::Selection brushSelected(dc, GetStockObject(enabled ? BLACK_BRUSH : LTGRAY_BRUSH));
+    Polygon(dc, glyph, 3);
+}
+
+void DrawClassicArrows(HDC dc, const HostRect& bounds, int32_t pressedArrow, bool enabled,
+                       const LittleArrowsData& data) {
+    RECT frame = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
+    FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(enabled ? BLACK_BRUSH : DKGRAY_BRUSH)));
+    MoveToEx(dc, bounds.left, bounds.top + kDividerRow, nullptr);
+    LineTo(dc, bounds.left + kArrowsWidth - 1, bounds.top + kDividerRow);
+    for (const ClassicButton& button : kClassicButtons) DrawClassicButton(dc, bounds, button, pressedArrow, enabled);
+    if (data.hasFocus && enabled) DrawFocusRing(dc, bounds, 2);
+}
+
+}  // namespace
+
+void DrawLittleArrows(ControlInstance instance, HostGraphics graphics, const HostRect& bounds, int32_t pressedArrow,
+                      bool enabled, bool offscreen) {
+    const bool own = graphics == nullptr;
+    if (own) graphics = host::QORAGetControlGraphics(instance);
+    if (HDC dc = host::QORAGraphicsDC(graphics)) {
+        const LittleArrowsData& data = *ArrowsData(instance);
+        if (littleArrowsTheme.Handle()) DrawThemedArrows(dc, bounds, pressedArrow, enabled, data);
+        else DrawClassicArrows(dc, bounds, pressedArrow, enabled, data);
+    }
+    if (own) host::QORAUnlockObject(graphics);
+}

@@ -1,0 +1,164 @@
+#include "controls/little_arrows/little_arrows_callbacks.h"
+
+#include <windows.h>
+
+#include "controls/little_arrows/draw_little_arrows.h"
+#include "controls/little_arrows/little_arrows_data.h"
+#include "controls/little_arrows/little_arrows_geometry.h"
+#include "host/host_binding.h"
+#include "registry/control_definitions.h"
+#include "support/control_services.h"
+#include "support/event_firing.h"
+
+theme::ClassTheme littleArrowsTheme(L"Spin");
+
+LittleArrowsData* ArrowsData(ControlInstance instance) {
+    return InstanceData<LittleArrowsData>(instance, LittleArrowsDefinition);
+}
+
+namespace little_arrows {
+namespace {
+
+// Character codes of the arrow keys.
+const int32_t kUpKey = 30;
+const int32_t kDownKey = 31;
+
+// Holding a button repeats its event once the tick clock has gone more than this many
+// ticks past the press...
+const uint32_t kRepeatDelayTicks = 25;
+// ...and never twice in one direction within this many milliseconds, across every arrow
+// control of both classes.
+const DWORD kRepeatSpacing = 15;
+DWORD lastUpRepeat = 0;
+DWORD lastDownRepeat = 0;
+
+// The tick clock counts 28 bits before it wraps with GetTickCount.
+const uint32_t kTickMask = 0x0FFFFFFF;
+
+void FireArrowEvent(ControlInstance instance, int32_t arrow) {
+    const EventRow row = arrow == kUpperArrow ? kUpEvent : kDownEvent;
+    support::FireEvent(instance, LittleArrowsDefinition.events[row]);
+}
+
+// Draws straight into the control's own graphics, as tracking and key flashes do.
+void DrawNow(ControlInstance instance, int32_t arrow) {
+    DrawLittleArrows(instance, nullptr, host::ControlBounds(instance), arrow, true, false);
+}
+
+// Elapsed times are taken modulo the clocks, so that a wrap of GetTickCount neither
+// starts nor stops repeating.
+void RepeatIfDue(ControlInstance instance, const LittleArrowsData& data) {
+    if (((support::Ticks() - data.pressTick) & kTickMask) <= kRepeatDelayTicks) return;
+    DWORD& lastRepeat = data.pressedArrow == kUpperArrow ? lastUpRepeat : lastDownRepeat;
+    const DWORD now = GetTickCount();
+    if (now - lastRepeat <= kRepeatSpacing) return;
+    lastRepeat = now;
+    FireArrowEvent(instance, data.pressedArrow);
+}
+
+void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
+    const LittleArrowsData* data = ArrowsData(instance);
+    DrawLittleArrows(instance, graphics, host::ControlBounds(instance), data->pressedArrow,
+                     host::QORAGetControlEnabled(instance), offscreen);
+}
+
+void SetFocus(ControlInstance instance, bool focus, EventRow event) {
+    LittleArrowsData* data = ArrowsData(instance);
+    if (!data->AcceptFocus) return;
+    data->hasFocus = focus ? 1 : 0;
+    host::QORAInvalidateControl(instance);
+    support::FireEvent(instance, LittleArrowsDefinition.events[event]);
+}
+
+}  // namespace
+
+void QORA_CALL Construct(ControlInstance instance) {
+    LittleArrowsData* data = ArrowsData(instance);
+    data->hoverArrow = kNoArrow;
+    littleArrowsTheme.InstanceConstructed();
+    data->hasFocus = 0;
+    data->AcceptFocus = 0;
+}
+
+void QORA_CALL Destruct(ControlInstance instance) { littleArrowsTheme.InstanceDestroyed(); }
+
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(instance, graphics, false);
+    LittleArrowsData* data = ArrowsData(instance);
+    data->drawnArrow = data->pressedArrow;
+}
+
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+
+// The first event comes with the press itself, before the button is drawn pressed.
+HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
+    if (!host::QORAGetControlEnabled(instance)) return 0;
+    const int32_t arrow = ArrowAt(host::ControlBounds(instance), x, y);
+    if (arrow == kNoArrow) return 0;
+    LittleArrowsData* data = ArrowsData(instance);
+    data->pressTick = support::Ticks();
+    FireArrowEvent(instance, arrow);
+    data->pressedArrow = arrow;
+    DrawNow(instance, arrow);
+    data->drawnArrow = arrow;
+    return 1;
+}
+
+// Repeats come only from here, so they follow the pace of the host's drag calls.
+void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
+    LittleArrowsData* data = ArrowsData(instance);
+    const bool overPressed =
+        data->pressedArrow != kNoArrow && ArrowAt(host::ControlBounds(instance), x, y) == data->pressedArrow;
+    if (overPressed) {
+        if (data->drawnArrow != data->pressedArrow) {
+            DrawNow(instance, data->pressedArrow);
+            data->drawnArrow = data->pressedArrow;
+        }
+        RepeatIfDue(instance, *data);
+    } else if (data->drawnArrow != kNoArrow) {
+        DrawNow(instance, kNoArrow);
+        data->drawnArrow = kNoArrow;
+    }
+}
+
+void QORA_CALL MouseUp(ControlInstance instance, int32_t, int32_t) {
+    ArrowsData(instance)->pressedArrow = kNoArrow;
+    DrawNow(instance, kNoArrow);
+}
+
+void QORA_CALL GainedFocus(ControlInstance instance) { SetFocus(instance, true, kGainedFocusEvent); }
+
+void QORA_CALL LostFocus(ControlInstance instance) { SetFocus(instance, false, kLostFocusEvent); }
+
+// One step and a short pressed flash; neither the key code nor the enabled state matters.
+HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t) {
+    LittleArrowsData* data = ArrowsData(instance);
+    if (!data->hasFocus) return 0;
+    const int32_t arrow = charCode == kUpKey ? kUpperArrow : charCode == kDownKey ? kLowerArrow : kNoArrow;
+    if (arrow == kNoArrow) return 0;
+    FireArrowEvent(instance, arrow);
+    data->pressedArrow = arrow;
+    DrawNow(instance, arrow);
+    data->drawnArrow = arrow;
+    support::Pause(10);
+    data->pressedArrow = kNoArrow;
+    DrawNow(instance, kNoArrow);
+    return 1;
+}
+
+void QORA_CALL MouseExit(ControlInstance instance) {
+    if (!littleArrowsTheme.Handle()) return;
+    ArrowsData(instance)->hoverArrow = kNoArrow;
+    host::QORAInvalidateControl(instance);
+}
+
+// Asks for a repaint after every move, whether the hovered arrow changed or not.
+void QORA_CALL MouseMove(ControlInstance instance, int32_t x, int32_t y) {
+    if (!littleArrowsTheme.Handle()) return;
+    ArrowsData(instance)->hoverArrow = static_cast<uint8_t>(ArrowAt(host::ControlBounds(instance), x, y));
+    host::QORAInvalidateControl(instance);
+}
+
+HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return ArrowsData(instance)->AcceptFocus ? 1 : 0; }
+
+}  // namespace little_arrows

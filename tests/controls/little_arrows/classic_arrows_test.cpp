@@ -1,0 +1,126 @@
+// The classic form, read back pixel by pixel: frame, divider and both buttons at rest,
+// pressed and disabled, the focus ring over the whole bounds, and the area the arrows own.
+#include "arrows_fixture.h"
+
+namespace arrows_test {
+namespace {
+
+class ClassicArrows : public ArrowsTest {
+protected:
+    // Whatever the prefix, the controls placed from here on draw classic.
+    ClassicArrows() { harness::Platform().forcedThemeActive = 0; }
+
+    harness::PlacedControl& FocusedUpDownArrows(HostRect bounds) {
+        harness::PlacedControl& c = Place("UpDownArrows", bounds);
+        c.SetBoolean("AcceptFocus", true);
+        c.GainedFocus();
+        return c;
+    }
+};
+
+TEST_F(ClassicArrows, AtRestPressedAndReleasedAgain) {
+    for (const char* className : {"LittleArrows", "UpDownArrows"}) {
+        SCOPED_TRACE(className);
+        Host().WindowSurface().Fill(kBackground);
+        harness::PlacedControl& c = Place(className, {20, 30, 43, 43});
+        c.Redraw();
+        ExpectPicture(c, ClassicPicture(0));
+        ASSERT_TRUE(c.MouseDown(35, 24));  // upper button
+        ExpectPicture(c, ClassicPicture(1));
+        c.MouseUp(35, 24);
+        ExpectPicture(c, ClassicPicture(0));
+        ASSERT_TRUE(c.MouseDown(35, 40));  // lower button
+        ExpectPicture(c, ClassicPicture(2));
+        c.MouseUp(35, 40);
+        ExpectPicture(c, ClassicPicture(0));
+        Host().Remove(c);
+    }
+}
+
+TEST_F(ClassicArrows, TheRedrawSlotDrawsTheArrowHeldDown) {
+    harness::PlacedControl& c = Place("LittleArrows", {5, 7, 28, 20});
+    ASSERT_TRUE(c.MouseDown(10, 25));
+    Host().WindowSurface().Fill(kBackground);
+    c.Redraw();
+    ExpectPicture(c, ClassicPicture(2));
+}
+
+TEST_F(ClassicArrows, DisabledHasADarkFrameFlatButtonsAndLightGreyArrows) {
+    harness::PlacedControl& c = Place("UpDownArrows", {20, 30, 43, 43});
+    c.enabled = false;
+    c.Redraw();
+    ExpectPicture(c, DisabledClassicPicture());
+}
+
+TEST_F(ClassicArrows, NothingOutsideTheThirteenByTwentyThreeArea) {
+    harness::PlacedControl& c = Place("LittleArrows", {10, 10, 60, 50});
+    c.Redraw();
+    ExpectPicture(c, ClassicPicture(0));
+    for (int y = 10; y < 60; ++y)
+        for (int x = 10; x < 50; ++x)
+            if (x >= 23 || y >= 33) ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
+}
+
+// The focus ring is the system's own dotted rectangle two pixels inside the whole bounds,
+// drawn over the picture without focus.
+TEST_F(ClassicArrows, FocusRingTwoPixelsInsideTheWholeBounds) {
+    const HostRect sizes[] = {{20, 30, 43, 43}, {20, 30, 60, 70}};
+    for (const HostRect& bounds : sizes) {
+        Host().WindowSurface().Fill(kBackground);
+        harness::PlacedControl& plain = Place("UpDownArrows", bounds);
+        plain.Redraw();
+        const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+        std::unique_ptr<harness::Surface> expected = CopyOfWindow(Host(), bounds.left, bounds.top, width, height);
+        RECT ring = {2, 2, width - 2, height - 2};
+        DrawFocusRect(expected->Dc(), &ring);
+        Host().Remove(plain);
+
+        Host().WindowSurface().Fill(kBackground);
+        harness::PlacedControl& c = FocusedUpDownArrows(bounds);
+        c.Redraw();
+        ExpectWindowEquals(Host(), bounds.left, bounds.top, *expected);
+        Host().Remove(c);
+    }
+}
+
+TEST_F(ClassicArrows, NoFocusRingWhenDisabled) {
+    harness::PlacedControl& c = FocusedUpDownArrows({20, 30, 43, 43});
+    c.enabled = false;
+    c.Redraw();
+    ExpectPicture(c, DisabledClassicPicture());
+}
+
+// Slot 12 draws at the bounds as given, into device coordinates of the offscreen graphics.
+TEST_F(ClassicArrows, OffscreenRedrawDrawsAtTheBoundsUnshifted) {
+    harness::PlacedControl& c = Place("LittleArrows", {4, 6, 27, 19});
+    harness::GraphicsObject* g = Host().NewOffscreenGraphics(30, 30, 50, 20, kBackground);
+    c.OffscreenRedraw(g);
+    const Picture expected = ClassicPicture(0);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool inside = x >= 6 && x < 19 && y >= 4 && y < 27;
+            const COLORREF want = inside ? ColourOf(expected[y - 4][x - 6]) : kBackground;
+            ASSERT_EQ(want, g->Pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_TRUE(g->SelectionProblems().empty());
+    Host().ReleaseObject(g);
+}
+
+// A host without QORAGetControlEnabled reports every control disabled.
+TEST(ClassicArrowsHost, WithoutTheEnabledEntryTheDisabledLookIsDrawnAndClicksAreRefused) {
+    harness::HostOptions options;
+    options.withheld = {"QORAGetControlEnabled"};
+    harness::EmulatedHost host(options);
+    harness::Platform().forcedThemeActive = 0;
+    harness::PlacedControl& c = host.Place("UpDownArrows", {0, 0, 23, 13});
+    EXPECT_FALSE(c.MouseDown(5, 5));
+    EXPECT_TRUE(c.LogTexts().empty());
+    c.Redraw();
+    const Picture expected = DisabledClassicPicture();
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 13; ++x) ASSERT_EQ(ColourOf(expected[y][x]), host.Pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(harness::Platform().liveObjects.empty());
+}
+
+}  // namespace
+}  // namespace arrows_test
