@@ -1,5 +1,8 @@
 #include "arrows_fixture.h"
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <sstream>
 
 namespace arrows_test {
@@ -97,6 +100,12 @@ std::string Show(const Picture& p) {
 
 }  // namespace
 
+bool ThemesOffInThisProcess() {
+    const char* styles = getenv("CLASSIC_VISUAL_STYLES");
+    const char* overrides = getenv("WINEDLLOVERRIDES");
+    return (styles && strcmp(styles, "off") == 0) || (overrides && strstr(overrides, "uxtheme=d"));
+}
+
 COLORREF ColourOf(char letter) {
     switch (letter) {
         case 'K': return RGB(0, 0, 0);
@@ -111,7 +120,7 @@ COLORREF ColourOf(char letter) {
 }
 
 char LetterOf(COLORREF colour) {
-    for (char letter : std::string("KFHSDL.")) 
+    for (char letter : std::string("KFHSDL."))
         if (ColourOf(letter) == colour) return letter;
     return '?';
 }
@@ -159,6 +168,13 @@ Picture ArrowsTest::Read(int left, int top, int width, int height) const {
         p.push_back(row);
     }
     return p;
+}
+
+std::vector<COLORREF> ArrowsTest::Snapshot(const harness::PlacedControl& c) const {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 13; ++x) pixels.push_back(host_->Pixel(c.bounds.left + x, c.bounds.top + y));
+    return pixels;
 }
 
 void ArrowsTest::ExpectPicture(const harness::PlacedControl& c, const Picture& expected) const {

@@ -32,6 +32,10 @@ char LetterOf(COLORREF colour);
 Picture ClassicPicture(int pressedArrow);
 Picture DisabledClassicPicture();
 
+// True in the process states without visual styles: the prefix with them switched off, or
+// uxtheme.dll disabled.
+bool ThemesOffInThisProcess();
+
 class ArrowsTest : public ::testing::Test {
 protected:
     ArrowsTest();
@@ -45,6 +49,8 @@ protected:
 
     // The window's pixels over a rectangle at (left, top), as letters.
     Picture Read(int left, int top, int width, int height) const;
+    // The window's pixels over the control's 13 x 23 area, row by row.
+    std::vector<COLORREF> Snapshot(const harness::PlacedControl& c) const;
     // Compares the 13 x 23 area at the control's top-left with a picture.
     void ExpectPicture(const harness::PlacedControl& c, const Picture& expected) const;
 

@@ -7,8 +7,11 @@ namespace {
 
 class ClassicArrows : public ArrowsTest {
 protected:
-    // Whatever the prefix, the controls placed from here on draw classic.
-    ClassicArrows() { harness::Platform().forcedThemeActive = 0; }
+    // Where visual styles are on, the controls placed from here on are told they are off;
+    // in the process states without them these tests run as they are.
+    ClassicArrows() {
+        if (!ThemesOffInThisProcess()) harness::Platform().forcedThemeActive = 0;
+    }
 
     harness::PlacedControl& FocusedUpDownArrows(HostRect bounds) {
         harness::PlacedControl& c = Place("UpDownArrows", bounds);
