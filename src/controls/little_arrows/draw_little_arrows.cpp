@@ -130,6 +130,9 @@ void DrawLittleArrows(ControlInstance instance, HostGraphics graphics, const Hos
     const bool own = graphics == nullptr;
     if (own) graphics = host::QORAGetControlGraphics(instance);
     if (HDC dc = host::QORAGraphicsDC(graphics)) {
+        // The arrows keep their size whatever the bounds; a control smaller than they are
+        // shows the part that fits rather than drawing over its neighbours.
+        gdi::ClipToRect clip(dc, support::ToRect(bounds));
         const LittleArrowsData& data = *ArrowsData(instance);
         if (littleArrowsTheme.Handle()) DrawThemedArrows(dc, bounds, pressedArrow, enabled, data);
         else DrawClassicArrows(dc, bounds, pressedArrow, enabled, data);

@@ -64,6 +64,22 @@ TEST_F(ClassicArrows, NothingOutsideTheThirteenByTwentyThreeArea) {
             if (x >= 23 || y >= 33) ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
 }
 
+// A control smaller than the arrows shows the part that fits and nothing beside it (seen
+// on an offscreen surface larger than the control).
+TEST_F(ClassicArrows, ASmallControlShowsOnlyThePartInsideIt) {
+    harness::PlacedControl& c = Place("LittleArrows", {20, 30, 36, 38});
+    harness::GraphicsObject* g = Host().NewOffscreenGraphics(60, 60, 0, 0, kBackground);
+    c.OffscreenRedraw(g);
+    const Picture expected = ClassicPicture(0);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool inside = x >= 30 && x < 38 && y >= 20 && y < 36;
+            const COLORREF want = inside ? ColourOf(expected[y - 20][x - 30]) : kBackground;
+            ASSERT_EQ(want, g->Pixel(x, y)) << x << "," << y;
+        }
+    Host().ReleaseObject(g);
+}
+
 // The focus ring is the system's own dotted rectangle two pixels inside the whole bounds,
 // drawn over the picture without focus.
 TEST_F(ClassicArrows, FocusRingTwoPixelsInsideTheWholeBounds) {
