@@ -170,6 +170,26 @@ Picture ArrowsTest::Read(int left, int top, int width, int height) const {
     return p;
 }
 
+void ArrowsTest::ExpectBothClassesClassicAndUntracked() {
+    harness::PlacedControl& a = Place("LittleArrows", {20, 30, 43, 43});
+    harness::PlacedControl& b = Place("UpDownArrows", {20, 60, 43, 73});
+    a.Redraw();
+    b.Redraw();
+    ExpectPicture(a, ClassicPicture(0));
+    ExpectPicture(b, ClassicPicture(0));
+    host_->ClearLog();
+    a.MouseMove(35, 24);
+    a.MouseExit();
+    EXPECT_TRUE(a.LogTexts().empty()) << "the pointer is not followed";
+    EXPECT_TRUE(b.MouseDown(65, 40));
+    ExpectPicture(b, ClassicPicture(2));
+    b.MouseUp(65, 40);
+    host_->Remove(a);
+    host_->Remove(b);
+    EXPECT_TRUE(ThemeCalls("OpenThemeData").empty());
+    EXPECT_TRUE(ThemeCalls("DrawThemeBackground").empty());
+}
+
 std::vector<COLORREF> ArrowsTest::Snapshot(const harness::PlacedControl& c) const {
     std::vector<COLORREF> pixels;
     for (int y = 0; y < 23; ++y)

@@ -49,6 +49,10 @@ protected:
 
     // The window's pixels over a rectangle at (left, top), as letters.
     Picture Read(int left, int top, int width, int height) const;
+    // Places one control of each class, which must draw classic, refuse to follow the
+    // pointer and never touch a theme handle, then removes them.
+    void ExpectBothClassesClassicAndUntracked();
+
     // The window's pixels over the control's 13 x 23 area, row by row.
     std::vector<COLORREF> Snapshot(const harness::PlacedControl& c) const;
     // Compares the 13 x 23 area at the control's top-left with a picture.

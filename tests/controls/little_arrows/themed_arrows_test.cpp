@@ -292,22 +292,10 @@ TEST_F(ThemedArrows, ThemesSwitchedOffBetweenConstructions) {
     EXPECT_EQ(1u, ThemeCalls("CloseThemeData").size());
 }
 
-// No library at all: nothing themed is called, and every construction and destruction
-// balances (the library is loaded by neither).
+// No library at all, in this process: the same as in the state without it.
 TEST_F(ArrowsTest, WithoutTheLibraryEveryControlDrawsClassic) {
     harness::Platform().uxthemeAbsent = true;
-    harness::PlacedControl& a = Place("LittleArrows", {20, 30, 43, 43});
-    harness::PlacedControl& b = Place("UpDownArrows", {20, 60, 43, 73});
-    a.Redraw();
-    b.Redraw();
-    ExpectPicture(a, ClassicPicture(0));
-    ExpectPicture(b, ClassicPicture(0));
-    Host().ClearLog();
-    a.MouseMove(35, 24);
-    EXPECT_TRUE(a.LogTexts().empty());
-    Host().Remove(a);
-    Host().Remove(b);
-    EXPECT_TRUE(harness::Platform().themeCalls.empty());
+    ExpectBothClassesClassicAndUntracked();
     EXPECT_EQ(0, harness::Platform().uxthemeLoads);
 }
 
