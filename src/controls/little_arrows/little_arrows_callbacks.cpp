@@ -10,12 +10,6 @@
 #include "support/control_services.h"
 #include "support/event_firing.h"
 
-theme::ClassTheme littleArrowsTheme(L"Spin");
-
-LittleArrowsData* ArrowsData(ControlInstance instance) {
-    return InstanceData<LittleArrowsData>(instance, LittleArrowsDefinition);
-}
-
 namespace little_arrows {
 namespace {
 

@@ -1,0 +1,9 @@
+#include "controls/little_arrows/little_arrows_data.h"
+
+#include "registry/control_definitions.h"
+
+theme::ClassTheme littleArrowsTheme(L"Spin");
+
+LittleArrowsData* ArrowsData(ControlInstance instance) {
+    return InstanceData<LittleArrowsData>(instance, LittleArrowsDefinition);
+}
