@@ -1,0 +1,149 @@
+#include "workbench_driver.h"
+
+#include <stdio.h>
+
+#include "tools/workbench/bench_protocol.h"
+
+namespace workbench_test {
+namespace {
+
+// Only a guard against a workbench that hangs; every wait ends as soon as it answers.
+const DWORD kAnswerGuard = 60000;
+
+std::wstring ExecutableFolder() {
+    wchar_t path[MAX_PATH] = {0};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindBenchWindow(HWND hwnd, LPARAM context) {
+    auto* search = reinterpret_cast<WindowSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t className[64] = {0};
+    GetClassNameW(hwnd, className, 63);
+    if (owner == search->processId && std::wstring(className) == workbench::kWindowClass) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+UINT SyncMessage() { return RegisterWindowMessageW(workbench::kSyncMessageName); }
+
+}  // namespace
+
+int Screenshot::Differences(const Screenshot& other, const RECT& area) const {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (At(x, y) != other.At(x, y)) ++count;
+    return count;
+}
+
+WorkbenchDriver::WorkbenchDriver() {
+    wchar_t name[96];
+    static int serial = 0;
+    swprintf(name, 96, L"ClassicWorkbenchTest-%lu-%d", GetCurrentProcessId(), ++serial);
+    eventName_ = name;
+    event_ = CreateEventW(nullptr, FALSE, FALSE, eventName_.c_str());
+
+    const std::wstring exe = ExecutableFolder() + L"workbench.exe";
+    std::wstring commandLine = L"\"" + exe + L"\" " + workbench::kSignalSwitch + L" " + eventName_;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_)) {
+        startError_ = "workbench.exe could not be started";
+        return;
+    }
+    HANDLE waits[2] = {event_, process_.hProcess};
+    const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, kAnswerGuard);
+    if (woke != WAIT_OBJECT_0) {
+        startError_ = woke == WAIT_OBJECT_0 + 1 ? "the workbench ended before it showed" : "the workbench never showed";
+        return;
+    }
+    WindowSearch search = {process_.dwProcessId, nullptr};
+    EnumWindows(FindBenchWindow, reinterpret_cast<LPARAM>(&search));
+    window_ = search.found;
+    if (!window_) startError_ = "the workbench window was not found";
+}
+
+WorkbenchDriver::~WorkbenchDriver() {
+    if (process_.hProcess) {
+        if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, kAnswerGuard) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    if (event_) CloseHandle(event_);
+}
+
+bool WorkbenchDriver::Sync() {
+    if (!PostMessageW(window_, SyncMessage(), 0, 0)) return false;
+    HANDLE waits[2] = {event_, process_.hProcess};
+    return WaitForMultipleObjects(2, waits, FALSE, kAnswerGuard) == WAIT_OBJECT_0;
+}
+
+void WorkbenchDriver::Click(int x, int y) {
+    PostMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Sync();
+}
+
+void WorkbenchDriver::PostKey(UINT vk) {
+    PostMessageW(window_, WM_KEYDOWN, vk, 1);
+    PostMessageW(window_, WM_KEYUP, vk, 0xC0000001);
+}
+
+void WorkbenchDriver::PostChar(wchar_t ch) { PostMessageW(window_, WM_CHAR, ch, 1); }
+
+std::string WorkbenchDriver::StatusText() const {
+    wchar_t text[1024] = {0};
+    SendMessageW(GetDlgItem(window_, workbench::kStatusId), WM_GETTEXT, 1023, reinterpret_cast<LPARAM>(text));
+    std::string narrow;
+    for (const wchar_t* p = text; *p; ++p) narrow += *p < 0x80 ? static_cast<char>(*p) : '?';
+    return narrow;
+}
+
+Screenshot WorkbenchDriver::Shoot() const {
+    Screenshot shot;
+    RECT client;
+    GetClientRect(window_, &client);
+    shot.width = client.right;
+    shot.height = client.bottom;
+    POINT origin = {0, 0};
+    ClientToScreen(window_, &origin);
+
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = shot.width;
+    info.bmiHeader.biHeight = -shot.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, shot.width, shot.height, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const uint32_t* p = static_cast<const uint32_t*>(bits);
+    for (int i = 0; i < shot.width * shot.height; ++i)
+        shot.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return shot;
+}
+
+}  // namespace workbench_test

@@ -1,0 +1,51 @@
+// Starts the workbench as a process of its own and drives it as a user would: posted
+// mouse and key messages, a look at its status line, screenshots of its window.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace workbench_test {
+
+// The pixels of a window's client area, read back from the screen.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // Pixels that differ from another shot of the same size inside the rectangle.
+    int Differences(const Screenshot& other, const RECT& area) const;
+};
+
+class WorkbenchDriver {
+public:
+    WorkbenchDriver();
+    ~WorkbenchDriver();
+    WorkbenchDriver(const WorkbenchDriver&) = delete;
+    WorkbenchDriver& operator=(const WorkbenchDriver&) = delete;
+
+    // Empty when the workbench started and showed its window; otherwise what went wrong.
+    const std::string& StartError() const { return startError_; }
+    HWND Window() const { return window_; }
+
+    // Posts a press and a release at a client point, then waits until both are handled.
+    void Click(int x, int y);
+    void PostKey(UINT vk);
+    void PostChar(wchar_t ch);
+    // Waits until the workbench has handled every message posted before and repainted.
+    bool Sync();
+
+    std::string StatusText() const;
+    Screenshot Shoot() const;
+
+private:
+    std::string startError_;
+    std::wstring eventName_;
+    HANDLE event_ = nullptr;
+    PROCESS_INFORMATION process_ = {};
+    HWND window_ = nullptr;
+};
+
+}  // namespace workbench_test

@@ -1,0 +1,112 @@
+// The workbench as a user meets it: started as its own process, clicked and typed at
+// through posted messages, its status line read and its window read back from the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness/emulated_host.h"
+#include "tests/tools/workbench_driver.h"
+#include "tools/workbench/bench_layout.h"
+
+namespace {
+
+using workbench_test::Screenshot;
+using workbench_test::WorkbenchDriver;
+
+const workbench::BenchItem& Item(const std::string& name) {
+    for (const workbench::BenchItem& item : workbench::BenchItems())
+        if (name == item.name) return item;
+    static const workbench::BenchItem none = {"", "", {0, 0, 0, 0}, nullptr};
+    ADD_FAILURE() << "no bench item " << name;
+    return none;
+}
+
+RECT Bounds(const std::string& name) {
+    const HostRect& b = Item(name).bounds;
+    return {b.left, b.top, b.right, b.bottom};
+}
+
+POINT Centre(const std::string& name) {
+    const RECT r = Bounds(name);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Whether the plugin next to the test draws the class yet.
+bool Draws(const char* className) {
+    harness::HostOptions options;
+    options.createWindow = false;
+    harness::EmulatedHost host(options);
+    ControlDefinition* d = host.Definition(className);
+    return d && d->behaviour && d->behaviour->redraw;
+}
+
+class WorkbenchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ("", bench.StartError());
+        ASSERT_TRUE(bench.Sync());
+        ASSERT_EQ("no events yet", bench.StatusText());
+    }
+    void ClickCentre(const std::string& name) {
+        const POINT p = Centre(name);
+        bench.Click(p.x, p.y);
+    }
+
+    WorkbenchDriver bench;
+};
+
+// Each workbench start costs a few seconds under Wine, so one start serves a whole
+// scenario of clicks.
+TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
+    {
+        SCOPED_TRACE("Placard");
+        const RECT r = Bounds("Placard");
+        bench.Click(r.left + 10, r.top + 5);
+        // Its handler answers false, so the host sends no drag and no mouse up.
+        EXPECT_EQ("Placard.MouseDown(10, 5)", bench.StatusText());
+    }
+    if (Draws("BevelButton")) {
+        SCOPED_TRACE("toggle bevel button");
+        const RECT r = Bounds("ToggleButton");
+        const Screenshot before = bench.Shoot();
+        ClickCentre("ToggleButton");
+        EXPECT_EQ("ToggleButton.Action()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.GotFocus()  |  "
+                  "Placard.MouseDown(10, 5)",
+                  bench.StatusText());
+        const Screenshot after = bench.Shoot();
+        EXPECT_GT(after.Differences(before, r), 0);
+        // Value is on now: the face inside the one bevel ring is the shadow colour.
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), before.At(r.left + 3, r.top + 3));
+        EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), after.At(r.left + 3, r.top + 3));
+    }
+    if (Draws("DisclosureTriangle")) {
+        SCOPED_TRACE("disclosure triangle");
+        const RECT r = Bounds("DisclosureTriangle");
+        const Screenshot before = bench.Shoot();
+        ClickCentre("DisclosureTriangle");
+        const std::string status = bench.StatusText();
+        EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()", status.substr(0, 61));
+        const Screenshot after = bench.Shoot();
+        EXPECT_GT(after.Differences(before, r), 0);
+    }
+}
+
+TEST_F(WorkbenchTest, TabMovesFocusAndSpaceClicksTheFocusedButton) {
+    if (!Draws("BevelButton")) GTEST_SKIP() << "BevelButton does not draw yet";
+    bench.PostKey(VK_TAB);
+    ASSERT_TRUE(bench.Sync());
+    EXPECT_EQ("PushButton.GotFocus()", bench.StatusText());
+    bench.PostChar(L' ');
+    ASSERT_TRUE(bench.Sync());
+    EXPECT_EQ(
+        "PushButton.Action()  |  receiver.PerformAction  |  PushButton.MouseDown(40, 12)  |  PushButton.GotFocus()",
+        bench.StatusText());
+    bench.PostKey(VK_TAB);
+    ASSERT_TRUE(bench.Sync());
+    EXPECT_EQ(
+        "ToggleButton.GotFocus()  |  PushButton.LostFocus()  |  PushButton.Action()  |  receiver.PerformAction  |  "
+        "PushButton.MouseDown(40, 12)  |  PushButton.GotFocus()",
+        bench.StatusText());
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// What the workbench places: every class at least once, named, with the properties and
+// menu rows that make it worth trying.
+#pragma once
+
+#include <vector>
+
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+
+namespace workbench {
+
+typedef void (*BenchSetup)(harness::EmulatedHost& host, harness::PlacedControl& control);
+
+struct BenchItem {
+    const char* name;       // shown in the status line and under the control
+    const char* className;
+    HostRect bounds;        // top, left, bottom, right in the window
+    BenchSetup setup;       // null: the control as placed
+};
+
+const std::vector<BenchItem>& BenchItems();
+
+// The size of the area the controls live in.
+const int kBenchWidth = 480;
+const int kBenchHeight = 250;
+
+}  // namespace workbench

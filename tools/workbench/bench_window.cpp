@@ -1,0 +1,393 @@
+#include "bench_window.h"
+
+#include <algorithm>
+
+#include "bench_layout.h"
+#include "bench_protocol.h"
+#include "harness/platform_hooks.h"
+#include "support/gdi_guards.h"
+
+namespace workbench {
+namespace {
+
+const int kStatusHeight = 40;
+const UINT_PTR kIdleTimer = 1;
+const UINT kIdleMilliseconds = 16;
+
+RECT ToRect(const HostRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+bool Inside(const HostRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+std::wstring Wide(const std::string& utf8) {
+    if (utf8.empty()) return std::wstring();
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], n);
+    return text;
+}
+
+HFONT UiFont() {
+    return CreateFontW(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+}
+
+// A call into the plugin; counts the depth so that nothing re-enters it from a modal loop.
+class PluginCall {
+public:
+    explicit PluginCall(int& depth) : depth_(depth) { ++depth_; }
+    ~PluginCall() { --depth_; }
+    PluginCall(const PluginCall&) = delete;
+    PluginCall& operator=(const PluginCall&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+BenchWindow::BenchWindow(const std::wstring& signalName) : signalName_(signalName) {}
+
+BenchWindow::~BenchWindow() {
+    host_.reset();
+    if (statusFont_) DeleteObject(statusFont_);
+}
+
+UINT BenchWindow::SyncMessage() {
+    static const UINT message = RegisterWindowMessageW(kSyncMessageName);
+    return message;
+}
+
+bool BenchWindow::Create(int showCommand) {
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kWindowClass;
+    RegisterClassExW(&wc);
+
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    RECT frame = {0, 0, kBenchWidth, kBenchHeight + kStatusHeight};
+    AdjustWindowRect(&frame, style, FALSE);
+    hwnd_ = CreateWindowExW(0, kWindowClass, L"ClassicControls workbench", style, 40, 40, frame.right - frame.left,
+                            frame.bottom - frame.top, nullptr, nullptr, wc.hInstance, this);
+    if (!hwnd_) return false;
+    status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 6, kBenchHeight + 4,
+                              kBenchWidth - 12, kStatusHeight - 8, hwnd_, reinterpret_cast<HMENU>(kStatusId),
+                              wc.hInstance, nullptr);
+    statusFont_ = UiFont();
+    SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
+
+    harness::HostOptions options;
+    options.windowWidth = kBenchWidth;
+    options.windowHeight = kBenchHeight;
+    options.windowBackground = GetSysColor(COLOR_BTNFACE);
+    options.hostWindow = hwnd_;
+    options.defaultCaption = "Button";
+    host_.reset(new harness::EmulatedHost(options));
+    // A real host: real pauses, real keys, real menus.
+    harness::Platform().recordSleeps = false;
+    host_->surfaceChanged = [this](const HostRect& r) {
+        if (!painting_) ShowSurface(ToRect(r));
+    };
+    DrawLabels();
+    PlaceControls();
+    std::string problems;
+    for (const std::string& e : host_->Errors()) problems += e + "; ";
+    if (!problems.empty()) SetWindowTextW(status_, Wide(problems).c_str());
+
+    SetTimer(hwnd_, kIdleTimer, kIdleMilliseconds, nullptr);
+    ShowWindow(hwnd_, showCommand);
+    UpdateWindow(hwnd_);
+    Signal();
+    return true;
+}
+
+void BenchWindow::PlaceControls() {
+    for (const BenchItem& item : BenchItems()) {
+        PluginCall call(depth_);
+        harness::PlacedControl& control = host_->Place(item.className, item.bounds);
+        const ControlDefinition& d = control.Definition();
+        // A class still without its drawing has no rows either: leave it as placed.
+        if (item.setup && d.behaviour && d.behaviour->redraw) item.setup(*host_, control);
+        controls_.push_back(&control);
+        names_.push_back(item.name);
+        instances_.push_back(control.Instance());
+        pendingRedraw_.insert(&control);
+    }
+    Settle();
+}
+
+void BenchWindow::DrawLabels() {
+    HDC dc = host_->WindowSurface().Dc();
+    gdi::Font font(UiFont());
+    gdi::Selection selection(dc, font.Get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    for (const BenchItem& item : BenchItems()) {
+        RECT r = {item.bounds.left, item.bounds.bottom + 3, item.bounds.left + 100, item.bounds.bottom + 17};
+        std::wstring text = Wide(item.name);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    }
+    GdiFlush();
+}
+
+harness::PlacedControl* BenchWindow::ControlAt(int x, int y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if (Inside((*it)->bounds, x, y)) return *it;
+    return nullptr;
+}
+
+void BenchWindow::MouseDown(int x, int y) {
+    lastMouse_ = {x, y};
+    buttonDown_ = true;
+    SetCapture(hwnd_);
+    harness::PlacedControl* target = ControlAt(x, y);
+    if (!target) return;
+    bool tracks = false;
+    {
+        PluginCall call(depth_);
+        if (target->AcceptFocus()) MoveFocus(target);
+        tracks = target->MouseDown(x, y, 0);
+    }
+    // A control that answers true gets the drags and the mouse up of this press.
+    tracking_ = tracks ? target : nullptr;
+    Settle();
+}
+
+void BenchWindow::MouseMove(int x, int y) {
+    lastMouse_ = {x, y};
+    if (buttonDown_) {
+        if (tracking_) {
+            PluginCall call(depth_);
+            tracking_->MouseDrag(x, y);
+        }
+        Settle();
+        return;
+    }
+    TRACKMOUSEEVENT leave = {sizeof(leave), TME_LEAVE, hwnd_, 0};
+    TrackMouseEvent(&leave);
+    harness::PlacedControl* under = ControlAt(x, y);
+    {
+        PluginCall call(depth_);
+        if (under != hover_) {
+            if (hover_) hover_->MouseExit();
+            hover_ = under;
+            if (hover_) hover_->MouseEnter();
+        }
+        if (hover_) hover_->MouseMove(x, y);
+    }
+    Settle();
+}
+
+void BenchWindow::MouseUp(int x, int y) {
+    lastMouse_ = {x, y};
+    buttonDown_ = false;
+    if (tracking_) {
+        harness::PlacedControl* target = tracking_;
+        tracking_ = nullptr;
+        PluginCall call(depth_);
+        target->MouseUp(x, y);
+    }
+    if (GetCapture() == hwnd_) ReleaseCapture();
+    Settle();
+}
+
+void BenchWindow::MouseLeft() {
+    if (!hover_ || buttonDown_) return;
+    {
+        PluginCall call(depth_);
+        hover_->MouseExit();
+    }
+    hover_ = nullptr;
+    Settle();
+}
+
+void BenchWindow::MoveFocus(harness::PlacedControl* next) {
+    if (next == focus_) return;
+    PluginCall call(depth_);
+    if (focus_) focus_->LostFocus();
+    focus_ = next;
+    if (focus_) focus_->GainedFocus();
+}
+
+void BenchWindow::Tab(bool backwards) {
+    std::vector<harness::PlacedControl*> order;
+    {
+        PluginCall call(depth_);
+        for (harness::PlacedControl* c : controls_)
+            if (c->AcceptFocus()) order.push_back(c);
+    }
+    if (order.empty()) return;
+    auto at = std::find(order.begin(), order.end(), focus_);
+    size_t index;
+    if (at == order.end()) index = backwards ? order.size() - 1 : 0;
+    else index = (at - order.begin() + (backwards ? order.size() - 1 : 1)) % order.size();
+    MoveFocus(order[index]);
+    Settle();
+}
+
+void BenchWindow::Key(int charCode, int keyCode) {
+    if (focus_) {
+        PluginCall call(depth_);
+        focus_->KeyDown(charCode, keyCode, 0);
+    }
+    Settle();
+}
+
+bool BenchWindow::Accelerator(int key) {
+    for (harness::PlacedControl* c : controls_) {
+        auto it = log_.Accelerators().find(c->Instance());
+        if (it == log_.Accelerators().end() || it->second != key) continue;
+        // The host hands an accelerator to its control as a mouse down at its centre; the
+        // control sees Alt and the letter held and acts without tracking.
+        PluginCall call(depth_);
+        c->MouseDown((c->bounds.left + c->bounds.right) / 2, (c->bounds.top + c->bounds.bottom) / 2, 0);
+        return true;
+    }
+    return false;
+}
+
+void BenchWindow::IdleTick() {
+    if (depth_ > 0) return;
+    host_->ticks = static_cast<int32_t>(static_cast<unsigned long long>(GetTickCount()) * 60 / 1000);
+    {
+        PluginCall call(depth_);
+        for (harness::PlacedControl* c : controls_) c->Idle();
+        // While the button is held, the host keeps calling mouse drag (auto-repeat needs it).
+        if (tracking_ && buttonDown_) tracking_->MouseDrag(lastMouse_.x, lastMouse_.y);
+    }
+    Settle();
+}
+
+void BenchWindow::Settle() {
+    log_.Take(*host_, names_, instances_);
+    for (ControlInstance instance : log_.TakeInvalidated()) {
+        harness::PlacedControl* control = host_->ControlOf(instance);
+        if (!control) continue;
+        pendingRedraw_.insert(control);
+        RECT r = ToRect(control->bounds);
+        InvalidateRect(hwnd_, &r, FALSE);
+    }
+    if (log_.EventCount() != shownEvents_) {
+        shownEvents_ = log_.EventCount();
+        SetWindowTextW(status_, Wide(log_.Line()).c_str());
+    }
+    // The bench runs for long: keep the hooks' records from growing without end.
+    harness::PlatformState& platform = harness::Platform();
+    platform.themeCalls.clear();
+    platform.menus.clear();
+    platform.sleeps.clear();
+    platform.keyStateQueries.clear();
+}
+
+void BenchWindow::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    // A repaint that arrives inside a pop-up menu's loop shows the surface as it is.
+    if (depth_ == 0 && !pendingRedraw_.empty()) {
+        painting_ = true;
+        HDC surface = host_->WindowSurface().Dc();
+        gdi::Brush background = gdi::SolidBrush(host_->Options().windowBackground);
+        std::set<harness::PlacedControl*> pending;
+        pending.swap(pendingRedraw_);
+        PluginCall call(depth_);
+        for (harness::PlacedControl* c : controls_) {
+            if (!pending.count(c)) continue;
+            RECT r = ToRect(c->bounds);
+            FillRect(surface, &r, background.Get());
+            c->Redraw();
+        }
+        painting_ = false;
+    }
+    HDC surface = host_->WindowSurface().Dc();
+    GdiFlush();
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, surface, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    EndPaint(hwnd_, &ps);
+    if (depth_ == 0) Settle();
+}
+
+void BenchWindow::ShowSurface(const RECT& rect) {
+    HDC dc = GetDC(hwnd_);
+    GdiFlush();
+    BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, host_->WindowSurface().Dc(),
+           rect.left, rect.top, SRCCOPY);
+    ReleaseDC(hwnd_, dc);
+}
+
+void BenchWindow::Signal() {
+    if (signalName_.empty()) return;
+    HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, signalName_.c_str());
+    if (!event) return;
+    SetEvent(event);
+    CloseHandle(event);
+}
+
+LRESULT CALLBACK BenchWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<BenchWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self || !self->host_) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT BenchWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+    switch (message) {
+        case WM_PAINT: Paint(); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_LBUTTONDOWN: MouseDown(x, y); return 0;
+        case WM_MOUSEMOVE: MouseMove(x, y); return 0;
+        case WM_LBUTTONUP: MouseUp(x, y); return 0;
+        case WM_MOUSELEAVE: MouseLeft(); return 0;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != hwnd_ && buttonDown_ && depth_ == 0) MouseUp(lastMouse_.x, lastMouse_.y);
+            return 0;
+        case WM_KEYDOWN:
+            switch (wParam) {
+                case VK_TAB: Tab(GetKeyState(VK_SHIFT) < 0); return 0;
+                // The host's character codes of the arrow keys.
+                case VK_LEFT: Key(28, static_cast<int>(wParam)); return 0;
+                case VK_RIGHT: Key(29, static_cast<int>(wParam)); return 0;
+                case VK_UP: Key(30, static_cast<int>(wParam)); return 0;
+                case VK_DOWN: Key(31, static_cast<int>(wParam)); return 0;
+            }
+            lastKeyCode_ = static_cast<int>(wParam);
+            return 0;
+        case WM_CHAR:
+            if (wParam != '\t') Key(static_cast<int>(wParam), lastKeyCode_);
+            return 0;
+        case WM_SYSKEYDOWN:
+            if ((lParam & (1 << 29)) && wParam >= 'A' && wParam <= 'Z' && Accelerator(static_cast<int>(wParam))) {
+                Settle();
+                return 0;
+            }
+            break;
+        case WM_SYSCHAR:
+            // Swallowed for the letters of accelerators, which WM_SYSKEYDOWN has handled.
+            for (const auto& a : log_.Accelerators())
+                if (wParam < 128 && a.second == toupper(static_cast<int>(wParam))) return 0;
+            break;
+        case WM_TIMER:
+            if (wParam == kIdleTimer) IdleTick();
+            return 0;
+        case WM_DESTROY:
+            KillTimer(hwnd_, kIdleTimer);
+            controls_.clear();
+            host_.reset();
+            PostQuitMessage(0);
+            return 0;
+    }
+    if (message == SyncMessage()) {
+        Settle();
+        UpdateWindow(hwnd_);
+        Signal();
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace workbench

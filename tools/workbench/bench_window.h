@@ -1,0 +1,79 @@
+// The workbench window: a real top-level window that is the emulated host's window. It
+// routes mouse, keyboard, focus and idle time to the placed controls as the host does,
+// repaints invalidated controls through their redraw slot, shows the window surface on
+// WM_PAINT (and drawings made during tracking at once), and keeps a status line of the
+// latest events.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "log_reader.h"
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+
+namespace workbench {
+
+class BenchWindow {
+public:
+    // `signalName`: a named event set once the bench is shown and after each sync message.
+    explicit BenchWindow(const std::wstring& signalName);
+    ~BenchWindow();
+    BenchWindow(const BenchWindow&) = delete;
+    BenchWindow& operator=(const BenchWindow&) = delete;
+
+    bool Create(int showCommand);
+    HWND Handle() const { return hwnd_; }
+
+    // The message a driver posts after its input to learn (through the named event) that
+    // everything before it has been handled.
+    static UINT SyncMessage();
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void PlaceControls();
+    void DrawLabels();
+    harness::PlacedControl* ControlAt(int x, int y) const;
+    void MouseDown(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseUp(int x, int y);
+    void MouseLeft();
+    void MoveFocus(harness::PlacedControl* next);
+    void Tab(bool backwards);
+    void Key(int charCode, int keyCode);
+    bool Accelerator(int key);
+    void IdleTick();
+    void Paint();
+    // After every call into the plugin: invalidated controls to repaint, events to show.
+    void Settle();
+    void ShowSurface(const RECT& rect);
+    void Signal();
+
+    std::wstring signalName_;
+    HWND hwnd_ = nullptr;
+    HWND status_ = nullptr;
+    std::unique_ptr<harness::EmulatedHost> host_;
+    std::vector<harness::PlacedControl*> controls_;
+    std::vector<std::string> names_;
+    std::vector<ControlInstance> instances_;
+    std::set<harness::PlacedControl*> pendingRedraw_;
+    HFONT statusFont_ = nullptr;
+    LogReader log_{6};
+    long shownEvents_ = -1;
+    harness::PlacedControl* tracking_ = nullptr;  // mouse down answered true: drags and up go here
+    harness::PlacedControl* hover_ = nullptr;
+    harness::PlacedControl* focus_ = nullptr;
+    bool buttonDown_ = false;
+    bool painting_ = false;  // redraws of WM_PAINT are shown by its own blit
+    POINT lastMouse_ = {0, 0};
+    int lastKeyCode_ = 0;
+    int depth_ = 0;  // calls into the plugin in progress (a pop-up menu runs inside one)
+};
+
+}  // namespace workbench

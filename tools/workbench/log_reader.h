@@ -1,0 +1,48 @@
+// Reads the emulated host's call log as it grows: which controls asked to be redrawn,
+// which accelerators captions set, and the events fired, kept for the status line.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "harness/emulated_host.h"
+
+namespace workbench {
+
+// True for a log text that records an event fired to the user's handler: a name
+// directly followed by its argument list, as in "MouseDown(3, 4)" or "Action()".
+bool IsEventText(const std::string& text);
+
+// The letter after the last single ampersand of a caption, upper-cased; 0 when none.
+int AcceleratorKey(const std::string& caption);
+
+class LogReader {
+public:
+    explicit LogReader(size_t shown) : shown_(shown) {}
+
+    // Takes the entries logged since the last call and clears the log. `names` gives the
+    // name shown for each of `instances`.
+    void Take(harness::EmulatedHost& host, const std::vector<std::string>& names,
+              const std::vector<ControlInstance>& instances);
+
+    // Instances that asked to be redrawn since the last call.
+    std::set<ControlInstance> TakeInvalidated();
+    // Accelerator key of each control whose caption set one.
+    const std::map<ControlInstance, int>& Accelerators() const { return accelerators_; }
+
+    // The latest events, newest first, as "Name.Event(args)" separated by "  |  ".
+    std::string Line() const;
+    long EventCount() const { return count_; }
+
+private:
+    size_t shown_;
+    std::deque<std::string> latest_;
+    long count_ = 0;
+    std::set<ControlInstance> invalidated_;
+    std::map<ControlInstance, int> accelerators_;
+};
+
+}  // namespace workbench
