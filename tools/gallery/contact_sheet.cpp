@@ -6,9 +6,12 @@
 
 #include "cell_renderer.h"
 #include "support/gdi_guards.h"
+#include "tools/common/wide_text.h"
 
 namespace gallery {
 namespace {
+
+using tools::Wide;
 
 const int kMargin = 12;
 const int kTitleHeight = 44;
@@ -26,14 +29,6 @@ const COLORREF kRule = RGB(0xC8, 0xC8, 0xC8);
 const COLORREF kInk = RGB(0x20, 0x20, 0x20);
 const COLORREF kMuted = RGB(0x80, 0x80, 0x80);
 const COLORREF kAlarm = RGB(0xD0, 0x10, 0x10);
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) return std::wstring();
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], n);
-    return text;
-}
 
 gdi::Font LabelFont(int height, bool bold) {
     return gdi::Font(CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,

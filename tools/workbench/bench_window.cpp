@@ -6,9 +6,12 @@
 #include "bench_protocol.h"
 #include "harness/platform_hooks.h"
 #include "support/gdi_guards.h"
+#include "tools/common/wide_text.h"
 
 namespace workbench {
 namespace {
+
+using tools::Wide;
 
 const int kStatusHeight = 40;
 const UINT_PTR kIdleTimer = 1;
@@ -17,14 +20,6 @@ const UINT kIdleMilliseconds = 16;
 RECT ToRect(const HostRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 bool Inside(const HostRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) return std::wstring();
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], n);
-    return text;
-}
 
 HFONT UiFont() {
     return CreateFontW(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
