@@ -72,7 +72,12 @@ WorkbenchDriver::WorkbenchDriver() {
     WindowSearch search = {process_.dwProcessId, nullptr};
     EnumWindows(FindBenchWindow, reinterpret_cast<LPARAM>(&search));
     window_ = search.found;
-    if (!window_) startError_ = "the workbench window was not found";
+    if (!window_) {
+        startError_ = "the workbench window was not found";
+        return;
+    }
+    // Screenshots read the screen: keep the window above anything else shown there.
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 WorkbenchDriver::~WorkbenchDriver() {
