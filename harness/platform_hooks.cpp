@@ -26,6 +26,8 @@ F Real(const char* name) {
 
 // ---- GDI accounting ---------------------------------------------------------------
 
+bool Fails(const char* what) { return g_state->failCreate && g_state->failCreate(what); }
+
 HGDIOBJ Track(HGDIOBJ object, const char* what) {
     if (object) {
         g_state->liveObjects[object] = what;
@@ -36,32 +38,39 @@ HGDIOBJ Track(HGDIOBJ object, const char* what) {
 
 HPEN WINAPI HookCreatePen(int style, int width, COLORREF colour) {
     REAL("gdi32.dll", CreatePen);
+    if (Fails("pen")) return nullptr;
     return static_cast<HPEN>(Track(real(style, width, colour), "pen"));
 }
 HPEN WINAPI HookCreatePenIndirect(const LOGPEN* pen) {
     REAL("gdi32.dll", CreatePenIndirect);
+    if (Fails("pen")) return nullptr;
     return static_cast<HPEN>(Track(real(pen), "pen"));
 }
 HBRUSH WINAPI HookCreateSolidBrush(COLORREF colour) {
     REAL("gdi32.dll", CreateSolidBrush);
+    if (Fails("brush")) return nullptr;
     return static_cast<HBRUSH>(Track(real(colour), "brush"));
 }
 HBRUSH WINAPI HookCreateBrushIndirect(const LOGBRUSH* brush) {
     REAL("gdi32.dll", CreateBrushIndirect);
+    if (Fails("brush")) return nullptr;
     return static_cast<HBRUSH>(Track(real(brush), "brush"));
 }
 HBRUSH WINAPI HookCreateHatchBrush(int hatch, COLORREF colour) {
     REAL("gdi32.dll", CreateHatchBrush);
+    if (Fails("brush")) return nullptr;
     return static_cast<HBRUSH>(Track(real(hatch, colour), "brush"));
 }
 HBRUSH WINAPI HookCreatePatternBrush(HBITMAP bitmap) {
     REAL("gdi32.dll", CreatePatternBrush);
+    if (Fails("brush")) return nullptr;
     return static_cast<HBRUSH>(Track(real(bitmap), "brush"));
 }
 HFONT WINAPI HookCreateFontA(int h, int w, int esc, int orient, int weight, DWORD italic, DWORD underline,
                              DWORD strike, DWORD charset, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                              DWORD pitch, LPCSTR face) {
     REAL("gdi32.dll", CreateFontA);
+    if (Fails("font")) return nullptr;
     return static_cast<HFONT>(Track(real(h, w, esc, orient, weight, italic, underline, strike, charset, outPrecision,
                                          clipPrecision, quality, pitch, face),
                                     "font"));
@@ -70,32 +79,39 @@ HFONT WINAPI HookCreateFontW(int h, int w, int esc, int orient, int weight, DWOR
                              DWORD strike, DWORD charset, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                              DWORD pitch, LPCWSTR face) {
     REAL("gdi32.dll", CreateFontW);
+    if (Fails("font")) return nullptr;
     return static_cast<HFONT>(Track(real(h, w, esc, orient, weight, italic, underline, strike, charset, outPrecision,
                                          clipPrecision, quality, pitch, face),
                                     "font"));
 }
 HFONT WINAPI HookCreateFontIndirectA(const LOGFONTA* font) {
     REAL("gdi32.dll", CreateFontIndirectA);
+    if (Fails("font")) return nullptr;
     return static_cast<HFONT>(Track(real(font), "font"));
 }
 HFONT WINAPI HookCreateFontIndirectW(const LOGFONTW* font) {
     REAL("gdi32.dll", CreateFontIndirectW);
+    if (Fails("font")) return nullptr;
     return static_cast<HFONT>(Track(real(font), "font"));
 }
 HRGN WINAPI HookCreateRectRgn(int l, int t, int r, int b) {
     REAL("gdi32.dll", CreateRectRgn);
+    if (Fails("region")) return nullptr;
     return static_cast<HRGN>(Track(real(l, t, r, b), "region"));
 }
 HRGN WINAPI HookCreateRectRgnIndirect(const RECT* rect) {
     REAL("gdi32.dll", CreateRectRgnIndirect);
+    if (Fails("region")) return nullptr;
     return static_cast<HRGN>(Track(real(rect), "region"));
 }
 HRGN WINAPI HookCreatePolygonRgn(const POINT* points, int count, int mode) {
     REAL("gdi32.dll", CreatePolygonRgn);
+    if (Fails("region")) return nullptr;
     return static_cast<HRGN>(Track(real(points, count, mode), "region"));
 }
 HRGN WINAPI HookCreateEllipticRgn(int l, int t, int r, int b) {
     REAL("gdi32.dll", CreateEllipticRgn);
+    if (Fails("region")) return nullptr;
     return static_cast<HRGN>(Track(real(l, t, r, b), "region"));
 }
 HBITMAP WINAPI HookCreateCompatibleBitmap(HDC dc, int w, int h) {

@@ -89,6 +89,9 @@ struct PlatformState {
     std::set<std::wstring> fakeThemeClasses;
 
     // GDI accounting of objects the plugin creates.
+    // Asked before each pen, brush, font or region the plugin creates, with its kind
+    // ("pen", "brush", ...); answering true makes that creation fail (null, nothing made).
+    std::function<bool(const char* kind)> failCreate;
     std::map<HGDIOBJ, std::string> liveObjects;
     int objectsCreated = 0;
     int objectsDeleted = 0;

@@ -54,23 +54,35 @@ public:
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
 
+    // Selects another object of the same kind in its place; the one the DC held before the
+    // first successful selection is still what goes back, also when the first object was
+    // never created.
+    void Replace(HGDIOBJ object) {
+        if (!dc_ || !object) return;
+        HGDIOBJ previous = SelectObject(dc_, object);
+        if (!previous_) previous_ = previous;
+    }
+
 private:
     HDC dc_;
     HGDIOBJ previous_;
 };
 
 // Saves the clip region of a DC and restores it (or removes clipping when the DC had
-// none) on destruction.
+// none) on destruction. Without a region to save into (GDI refused one) nothing is saved
+// and nothing restored; the caller must then leave the clipping alone (Saved()).
 class ClipSave {
 public:
     explicit ClipSave(HDC dc) : dc_(dc), saved_(CreateRectRgn(0, 0, 0, 0)) {
         hadClip_ = dc_ && saved_ && GetClipRgn(dc_, saved_.Get()) > 0;
     }
     ~ClipSave() {
-        if (dc_) SelectClipRgn(dc_, hadClip_ ? saved_.Get() : nullptr);
+        if (Saved()) SelectClipRgn(dc_, hadClip_ ? saved_.Get() : nullptr);
     }
     ClipSave(const ClipSave&) = delete;
     ClipSave& operator=(const ClipSave&) = delete;
+
+    bool Saved() const { return dc_ && saved_; }
 
 private:
     HDC dc_;
@@ -81,10 +93,11 @@ private:
 // Narrows the clip region of a DC to a rectangle in logical coordinates for the guard's
 // life, then restores the DC's own clipping. An empty or inverted rectangle leaves nothing
 // to draw in (GDI would otherwise swap its sides and clip to the swapped rectangle).
+// Where the DC's own clipping could not be saved it is not narrowed either.
 class ClipToRect {
 public:
     ClipToRect(HDC dc, const RECT& logical) : saved_(dc) {
-        if (!dc) return;
+        if (!saved_.Saved()) return;
         if (logical.right > logical.left && logical.bottom > logical.top)
             IntersectClipRect(dc, logical.left, logical.top, logical.right, logical.bottom);
         else

@@ -163,4 +163,62 @@ INSTANTIATE_TEST_SUITE_P(Bounds, NonsenseValues, ::testing::ValuesIn(kBounds),
                              return n;
                          });
 
+// ---- Drawing when GDI cannot make an object ---------------------------------------------
+
+// The DC state a drawing must leave behind: the surface's own pen and brush, and the clip
+// region the host had set.
+void ExpectGraphicsAsTheyWere(harness::GraphicsObject* g, const RECT& hostClip) {
+    HDC dc = g->Dc();
+    EXPECT_EQ(g->surface->OriginalPen(), GetCurrentObject(dc, OBJ_PEN)) << "a pen is left selected";
+    EXPECT_EQ(g->surface->OriginalBrush(), GetCurrentObject(dc, OBJ_BRUSH)) << "a brush is left selected";
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_EQ(1, GetClipRgn(dc, clip)) << "the host's clip region is gone";
+    RECT box;
+    GetRgnBox(clip, &box);
+    DeleteObject(clip);
+    EXPECT_TRUE(EqualRect(&box, &hostClip)) << box.left << "," << box.top << "," << box.right << "," << box.bottom;
+}
+
+// Each pen, brush or region a drawing asks for may be refused (GDI runs out); whichever one
+// is, the drawing still puts back every selection and the host's clipping and leaks nothing.
+TEST(GdiFailure, AnyOneRefusedCreationLeavesTheGraphicsAsTheyWere) {
+    const char* const classes[] = {"ChasingArrows", "Separator", "Placard", "PopupArrow", "DisclosureTriangle",
+                                   "ImageWell"};
+    harness::EmulatedHost host;
+    hardening::QuietPlatform();
+    HostObject picture = host.NewPicture(60, 50, RGB(200, 30, 40));
+    const RECT hostClip = {5, 6, 110, 90};
+    for (const char* name : classes) {
+        SCOPED_TRACE(name);
+        for (bool enabled : {true, false}) {
+            harness::PlacedControl& c = host.Place(name, {20, 30, 52, 62});
+            c.enabled = enabled;
+            if (std::string(name) == "ImageWell") c.SetObject("Image", picture);
+            if (std::string(name) == "DisclosureTriangle") {
+                c.SetBoolean("AcceptFocus", true);
+                c.GainedFocus();
+            }
+            for (int refused = 1; refused <= 6; ++refused) {
+                SCOPED_TRACE("creation " + std::to_string(refused) + (enabled ? " refused" : " refused, disabled"));
+                int made = 0;
+                harness::Platform().failCreate = [&](const char*) { return ++made == refused; };
+                harness::GraphicsObject* g = host.NewOffscreenGraphics(120, 100, 0, 0);
+                HRGN region = CreateRectRgn(hostClip.left, hostClip.top, hostClip.right, hostClip.bottom);
+                SelectClipRgn(g->Dc(), region);
+                DeleteObject(region);
+                c.OffscreenRedraw(g);
+                made = 0;
+                c.Redraw();  // through control graphics: the host checks them as they come back
+                harness::Platform().failCreate = nullptr;
+                ExpectGraphicsAsTheyWere(g, hostClip);
+                SelectClipRgn(g->Dc(), nullptr);
+                host.ReleaseObject(g);
+            }
+            host.Remove(c);
+        }
+    }
+    host.ReleaseObject(picture);
+    ExpectCleanHost(host, true);
+}
+
 }  // namespace

@@ -22,14 +22,19 @@ void DrawRim(HDC dc, const RECT& b) {
 
 int Placed(int start, int extent, int size) { return size > extent ? start : start + (extent - size) / 2; }
 
-// Draws the picture clipped to the part of the interior from its top-left corner on.
+// Draws the picture clipped to the part of the interior from its top-left corner on. The
+// clip narrows what the graphics already allows (its own clipping, the well's bounds)
+// rather than replacing it, and an inverted clip rectangle, which a region would turn
+// round, leaves nothing to draw in.
 void DrawPicture(HDC dc, const ImageWellData& data, const RECT& interior, const RECT& bounds, bool offscreen) {
     const RECT p = ImageWellPictureRect(interior, data.pictureDescription.width, data.pictureDescription.height);
     RECT clip = {p.left, p.top, interior.right, interior.bottom};
     if (!offscreen) OffsetRect(&clip, -bounds.left, -bounds.top);
+    if (clip.right <= clip.left || clip.bottom <= clip.top) SetRectEmpty(&clip);
     gdi::ClipSave saved(dc);
     gdi::Region region(CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom));
-    SelectClipRgn(dc, region.Get());
+    if (!saved.Saved() || !region) return;
+    ExtSelectClipRgn(dc, region.Get(), RGN_AND);
     HostRect target = {static_cast<int16_t>(p.top), static_cast<int16_t>(p.left), static_cast<int16_t>(p.bottom),
                        static_cast<int16_t>(p.right)};
     host::drawPicturePrimitive(dc, data.Image, &target, 0);

@@ -31,7 +31,7 @@ void DrawEnabled(HDC dc, const RECT& outer, const RECT& inner, bool value) {
     MoveToEx(dc, L, B - 2, nullptr);
     LineTo(dc, L, T);
     LineTo(dc, R - 1, T);
-    SelectObject(dc, dark.Get());
+    selected.Replace(dark.Get());
     MoveToEx(dc, R - 1, T + 1, nullptr);
     LineTo(dc, R - 1, B - 1);
     LineTo(dc, L, B - 1);

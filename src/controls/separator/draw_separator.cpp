@@ -25,12 +25,12 @@ void DrawSeparator(HostGraphics graphics, const HostRect& bounds) {
     if (right - left > bottom - top) {
         const int32_t y = (top + bottom) / 2;
         Line(dc, left, y, right, y);
-        SelectObject(dc, highlight.Get());
+        selected.Replace(highlight.Get());
         Line(dc, left, y + 1, right, y + 1);
     } else {
         const int32_t x = (left + right) / 2;
         Line(dc, x, top, x, bottom);
-        SelectObject(dc, highlight.Get());
+        selected.Replace(highlight.Get());
         Line(dc, x + 1, top, x + 1, bottom);
     }
 }

@@ -73,6 +73,8 @@ TEST_P(BusyWheelDrawing, ControlSmallerThanTheWheelShowsOnlyThePartInsideIt) {
 
 struct OffscreenCase {
     const char* what;
+    int32_t originX;
+    int32_t originY;
     bool reportsOrigin;
     int x0;
     int y0;
@@ -80,15 +82,17 @@ struct OffscreenCase {
 
 TEST_P(BusyWheelDrawing, OffscreenRedrawShiftsTheCornerByTheGraphicsOrigin) {
     const OffscreenCase cases[] = {
-        {"origin (50, 20)", true, 60 - 50, 30 - 20},
-        {"no origin reported: zero", false, 60, 30},
+        {"origin (50, 20)", 50, 20, true, 60 - 50, 30 - 20},
+        {"no origin reported: zero", 50, 20, false, 60, 30},
+        // The shifted bounds are host rectangle values again: 16 bits, wrapping.
+        {"origin beyond 16 bits", 50 + 65536, 20 - 65536, true, 60 - 50, 30 - 20},
     };
     harness::PlacedControl& c = Place({30, 60, 70, 100});
     Phase(c) = 3;
     for (const OffscreenCase& k : cases) {
         SCOPED_TRACE(k.what);
         const COLORREF fill = RGB(1, 2, 3);
-        harness::GraphicsObject* g = host.NewOffscreenGraphics(200, 120, 50, 20, fill);
+        harness::GraphicsObject* g = host.NewOffscreenGraphics(200, 120, k.originX, k.originY, fill);
         g->reportsOrigin = k.reportsOrigin;
         c.OffscreenRedraw(g);
         EXPECT_EQ(None(), harness::PixelMismatches(*g->surface, Expected({{k.x0, k.y0, 3}}, fill)));

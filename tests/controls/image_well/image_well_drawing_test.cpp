@@ -159,6 +159,24 @@ TEST_F(ImageWellDrawing, ClippingOfTheGraphicsIsPutBackAfterThePicture) {
     }
 }
 
+TEST_F(ImageWellDrawing, PictureKeepsToTheClippingTheGraphicsCameWith) {
+    // The host lets the well draw only left of column 46: the picture stops there like
+    // the rest of the well.
+    harness::PlacedControl& c = host.Place("ImageWell", {20, 30, 52, 62});
+    c.SetObject("Image", Picture(60, 50));
+    const COLORREF fill = RGB(1, 2, 3);
+    harness::GraphicsObject* g = host.NewOffscreenGraphics(120, 100, 0, 0, fill);
+    HRGN region = CreateRectRgn(0, 0, 46, 100);
+    SelectClipRgn(g->Dc(), region);
+    DeleteObject(region);
+    c.OffscreenRedraw(g);
+    const PictureArea interior = {32, 22, 60, 50};
+    const auto well = ExpectedWell(30, 20, 62, 52, &interior, fill);
+    EXPECT_EQ(Texts(), harness::PixelMismatches(*g->surface, [&](int x, int y) { return x < 46 ? well(x, y) : fill; }));
+    SelectClipRgn(g->Dc(), nullptr);
+    host.ReleaseObject(g);
+}
+
 TEST_F(ImageWellDrawing, TooSmallWellDrawsNoPictureOverItsRim) {
     // 3 x 3: no interior, so the picture has nowhere to go.
     harness::PlacedControl& c = host.Place("ImageWell", {20, 30, 23, 33});

@@ -35,14 +35,26 @@ const SeparatorCase kCases[] = {
     {"negative and vertical", {-10, -7, 10, 0}, false, -3},
 };
 
-TEST(SeparatorBounds, NegativeSizeDrawsNothing) {
+// Both lines of a separator without width or height would lie outside it.
+TEST(SeparatorBounds, EmptyOrNegativeSizeDrawsNothing) {
+    const HostRect cases[] = {
+        {30, 40, 20, 10},  // negative both ways
+        {10, 40, 40, 40},  // no width: would be vertical
+        {20, 10, 20, 70},  // no height: would be horizontal
+        {20, 10, 20, 10},  // neither
+    };
     harness::EmulatedHost host;
-    harness::PlacedControl& c = host.Place("Separator", {30, 40, 20, 10});
-    harness::GraphicsObject* g = host.NewOffscreenGraphics(kSurface, kSurface, 0, 0, kBackground);
-    c.OffscreenRedraw(g);
-    for (int y = 0; y < kSurface; ++y)
-        for (int x = 0; x < kSurface; ++x) ASSERT_EQ(kBackground, g->Pixel(x, y)) << x << "," << y;
-    host.ReleaseObject(g);
+    for (const HostRect& b : cases) {
+        harness::PlacedControl& c = host.Place("Separator", b);
+        harness::GraphicsObject* g = host.NewOffscreenGraphics(kSurface, kSurface, 0, 0, kBackground);
+        c.OffscreenRedraw(g);
+        for (int y = 0; y < kSurface; ++y)
+            for (int x = 0; x < kSurface; ++x)
+                ASSERT_EQ(kBackground, g->Pixel(x, y)) << b.top << " " << b.left << " " << b.bottom << " " << b.right
+                                                       << " at " << x << "," << y;
+        host.ReleaseObject(g);
+        host.Remove(c);
+    }
 }
 
 bool Inside(const HostRect& b, int x, int y) { return x >= b.left && x < b.right && y >= b.top && y < b.bottom; }
