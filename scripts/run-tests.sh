@@ -11,8 +11,7 @@ if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
   # Sanitizer and fuzzer checks of the portable text code, before the suite.
   "$root/scripts/run-native-checks.sh"
 fi
-jobs=$(nproc)
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$root/scripts/run-ctest.sh" "$build" "$@"
 fi
-exec ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
+exec "$root/scripts/run-ctest.sh" "$build" "$@"
