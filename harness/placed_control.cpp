@@ -173,43 +173,28 @@ void PlacedControl::SetObject(const std::string& name, HostObject value) {
 
 // ---- Methods ---------------------------------------------------------------------------
 
-const void* PlacedControl::MethodFunction(const std::string& declaration) const {
-    // Hosts before 5.9 read three-word rows, which the plugin rewrote at registration.
+const LegacyMethodEntry* PlacedControl::MethodRow(const std::string& declaration) const {
+    // Hosts before 5.9 read three-word rows, which the plugin rewrote at registration; the
+    // first three words are the same in both forms.
     const bool legacy = host_.LegacyMethodRows();
     for (uint32_t i = 0; i < definition_.methodCount; ++i) {
-        const char* decl;
-        const void* function;
-        if (legacy) {
-            const LegacyMethodEntry& row = reinterpret_cast<const LegacyMethodEntry*>(definition_.methods)[i];
-            decl = row.declaration;
-            function = row.function;
-        } else {
-            decl = definition_.methods[i].declaration;
-            function = definition_.methods[i].function;
-        }
-        if (decl && declaration == decl) return function;
+        const LegacyMethodEntry* row =
+            legacy ? &reinterpret_cast<const LegacyMethodEntry*>(definition_.methods)[i]
+                   : reinterpret_cast<const LegacyMethodEntry*>(&definition_.methods[i]);
+        if (row->declaration && declaration == row->declaration) return row;
     }
     host_.NoteError("no method " + declaration);
     return nullptr;
 }
 
+const void* PlacedControl::MethodFunction(const std::string& declaration) const {
+    const LegacyMethodEntry* row = MethodRow(declaration);
+    return row ? row->function : nullptr;
+}
+
 const void* PlacedControl::MethodAssignFunction(const std::string& declaration) const {
-    const bool legacy = host_.LegacyMethodRows();
-    for (uint32_t i = 0; i < definition_.methodCount; ++i) {
-        const char* decl;
-        const void* function;
-        if (legacy) {
-            const LegacyMethodEntry& row = reinterpret_cast<const LegacyMethodEntry*>(definition_.methods)[i];
-            decl = row.declaration;
-            function = row.assignFunction;
-        } else {
-            decl = definition_.methods[i].declaration;
-            function = definition_.methods[i].assignFunction;
-        }
-        if (decl && declaration == decl) return function;
-    }
-    host_.NoteError("no assignable method " + declaration);
-    return nullptr;
+    const LegacyMethodEntry* row = MethodRow(declaration);
+    return row ? row->assignFunction : nullptr;
 }
 
 int32_t PlacedControl::EventResult(const std::string& eventName) const {

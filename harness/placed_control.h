@@ -113,6 +113,8 @@ public:
     std::vector<std::string> LogTexts() const;
 
 private:
+    const LegacyMethodEntry* MethodRow(const std::string& declaration) const;
+
     EmulatedHost& host_;
     ControlDefinition& definition_;
     std::vector<uint8_t> block_;

@@ -115,6 +115,8 @@ static_assert(sizeof(ControlDefinition) == 23 * 4, "ControlDefinition is 23 word
 static_assert(sizeof(PropertyEntry) == 10 * 4, "PropertyEntry is 10 words");
 static_assert(sizeof(MethodEntry) == 4 * 4, "MethodEntry is 4 words");
 static_assert(sizeof(LegacyMethodEntry) == 3 * 4, "legacy MethodEntry is 3 words");
+static_assert(offsetof(MethodEntry, declaration) == offsetof(LegacyMethodEntry, declaration),
+              "the legacy row is the first three words of a method row");
 static_assert(sizeof(EventEntry) == 2 * 4, "EventEntry is 2 words");
 static_assert(sizeof(AttributeEntry) == 3 * 4, "AttributeEntry is 3 words");
 static_assert(sizeof(BehaviourTable) == 28 * 4, "BehaviourTable is 28 words");
