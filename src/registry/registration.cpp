@@ -28,8 +28,11 @@ void RewriteMethodTableForOldHost(ControlDefinition* definition) {
 }  // namespace
 
 void RegisterDefinition(ControlDefinition* definition) {
+    // The registration entry is bound first, then the version is read; a host that does
+    // not know the entry is asked for it once per definition.
+    const bool canRegister = host::Offers("PluginRegisterControl");
     if (host::QORAGetQXVersion() < kFirstFourWordMethodHost) RewriteMethodTableForOldHost(definition);
-    host::PluginRegisterControl(definition);
+    if (canRegister) host::PluginRegisterControl(definition);
 }
 
 void RegisterAllDefinitions() {

@@ -84,6 +84,23 @@ TEST(Registration, ResolverThatKnowsNothingRegistersNothing) {
     EXPECT_EQ(1, std::count(asked.begin(), asked.end(), std::string("RegisterPluginVersion")));
 }
 
+// The names the entry asks the resolver for, in order: the version entry once, then per
+// definition the registration entry before the host version, each asked again while the
+// host does not know it.
+TEST(Registration, ResolverIsAskedInTheEntrysOrder) {
+    const std::vector<std::string> bound = {"RegisterPluginVersion", "PluginRegisterControl", "QORAGetQXVersion"};
+    {
+        harness::EmulatedHost host;
+        EXPECT_EQ(bound, host.ResolverRequests());
+    }
+    harness::HostOptions options;
+    options.knowsNoNames = true;
+    harness::EmulatedHost unknowing(options);
+    std::vector<std::string> asked = {"RegisterPluginVersion"};
+    for (int i = 0; i < 10; ++i) asked.insert(asked.end(), bound.begin() + 1, bound.end());
+    EXPECT_EQ(asked, unknowing.ResolverRequests());
+}
+
 TEST(Registration, MissingVersionEntryStillRegisters) {
     harness::HostOptions options;
     options.withheld.insert("RegisterPluginVersion");
