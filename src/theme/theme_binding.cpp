@@ -11,7 +11,8 @@ typedef HRESULT(WINAPI* DrawThemeParentBackgroundProc)(HWND, HDC, const RECT*);
 
 struct Binding {
     HMODULE module;
-    int heldLoads;  // successful loads not yet released
+    int heldLoads;    // successful loads not yet released
+    int failedLoads;  // loads that found no library, not yet released
     OpenThemeDataProc openThemeData;
     CloseThemeDataProc closeThemeData;
     IsThemeActiveProc isThemeActive;
@@ -31,7 +32,10 @@ Proc Usable(Proc proc) {
 
 void Load() {
     HMODULE module = LoadLibraryA("uxtheme.dll");
-    if (!module) return;
+    if (!module) {
+        ++g_binding.failedLoads;
+        return;
+    }
     g_binding.module = module;
     ++g_binding.heldLoads;
     g_binding.openThemeData = reinterpret_cast<OpenThemeDataProc>(GetProcAddress(module, "OpenThemeData"));
@@ -44,8 +48,13 @@ void Load() {
 }
 
 void Release() {
-    // Each release gives back one successful load, so a load that failed while another
-    // was in force cannot free the library under the instance that still holds it twice.
+    // Releases are not told which load they end. A failed load is given back first, so the
+    // library stays loaded while any instance whose load succeeded lives, and every
+    // successful load is matched by exactly one FreeLibrary.
+    if (g_binding.failedLoads > 0) {
+        --g_binding.failedLoads;
+        return;
+    }
     if (g_binding.heldLoads == 0 || !g_binding.module) return;
     --g_binding.heldLoads;
     FreeLibrary(g_binding.module);

@@ -154,8 +154,26 @@ TEST_F(ThemeBinding, AFailedLoadWhileAnotherIsHeldKeepsTheLibraryUsable) {
     harness::Platform().uxthemeAbsent = false;
     harness::Platform().forcedThemeActive = 1;
     EXPECT_TRUE(theme::IsThemeActive());
+    // Whichever instance goes first, the one whose load succeeded still draws themed.
     theme::Release();
+    EXPECT_EQ(0, harness::Platform().uxthemeFrees);
+    EXPECT_TRUE(theme::IsThemeActive());
     theme::Release();
+    EXPECT_EQ(1, harness::Platform().uxthemeFrees);
+}
+
+TEST_F(ThemeBinding, HandleOpenedAfterAFailedLoadIsClosedWhileTheLibraryIsHeld) {
+    if (VisualStylesOffInThisPrefix()) GTEST_SKIP() << "visual styles are off here";
+    theme::ClassTheme toolbar(L"Toolbar");
+    toolbar.InstanceConstructed();  // a first button
+    harness::Platform().uxthemeAbsent = true;
+    toolbar.InstanceConstructed();  // a second one, whose load fails, opens the class handle
+    harness::Platform().uxthemeAbsent = false;
+    ASSERT_NE(nullptr, toolbar.Handle());
+    toolbar.InstanceDestroyed();  // the first button goes
+    EXPECT_EQ(0, harness::Platform().uxthemeFrees);
+    toolbar.InstanceDestroyed();  // the second closes the handle, then the library goes
+    EXPECT_EQ(2, Calls("CloseThemeData"));
     EXPECT_EQ(1, harness::Platform().uxthemeFrees);
 }
 
