@@ -11,13 +11,17 @@ namespace {
 int FoldAsciiUnit(unsigned unit) { return unit >= 'A' && unit <= 'Z' ? unit - 'A' + 'a' : unit; }
 
 // UTF-16 text compares unit by unit: a byte comparison would stop at the zero high byte
-// of the first ASCII unit and fold bytes that are halves of other characters.
+// of the first ASCII unit and fold bytes that are halves of other characters. A byte
+// left over after the last whole unit (an odd length) counts as a unit of its own.
 int CompareUnits(const StringRef& a, const StringRef& b) {
     if (a.Length() != b.Length()) return a.Length() > b.Length() ? 1 : -1;
     const auto* x = reinterpret_cast<const uint8_t*>(a.CString());
     const auto* y = reinterpret_cast<const uint8_t*>(b.CString());
-    for (uint32_t i = 0; i + 1 < a.Length(); i += 2) {
-        int difference = FoldAsciiUnit(x[i] | x[i + 1] << 8) - FoldAsciiUnit(y[i] | y[i + 1] << 8);
+    for (uint32_t i = 0; i < a.Length(); i += 2) {
+        const bool whole = i + 1 < a.Length();
+        unsigned ux = whole ? x[i] | x[i + 1] << 8 : x[i];
+        unsigned uy = whole ? y[i] | y[i + 1] << 8 : y[i];
+        int difference = FoldAsciiUnit(ux) - FoldAsciiUnit(uy);
         if (difference != 0) return difference < 0 ? -1 : 1;
     }
     return 0;

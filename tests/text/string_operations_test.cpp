@@ -87,6 +87,10 @@ TEST(Compare, EqualMeansZero) {
         {"UTF-16 past the first unit", Tagged("System", EncodingAscii), Utf16(u"Sxxxxx"), false},
         {"UTF-16 letters", Utf16(u"Arial"), Utf16(u"aRIAL"), true},
         {"UTF-16 units are not folded bytewise", Utf16(u"\u0141"), Utf16(u"\u0161"), false},
+        {"UTF-16 byte after the last unit", Tagged(std::string("A\0x", 3), EncodingUtf16),
+         Tagged(std::string("A\0y", 3), EncodingUtf16), false},
+        {"UTF-16 odd lengths alike", Tagged(std::string("A\0x", 3), EncodingUtf16),
+         Tagged(std::string("a\0x", 3), EncodingUtf16), true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.equal, Compare(c.a, c.b) == 0) << c.name;
 }
