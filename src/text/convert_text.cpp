@@ -1,9 +1,11 @@
 #include <limits.h>
+#include <string.h>
 
 #include "text/code_pages.h"
 #include "text/japanese_converters.h"
 #include "text/platform/text_platform.h"
 #include "text/text_conversion.h"
+#include "text/utf16_record.h"
 
 namespace text {
 namespace {
@@ -17,10 +19,8 @@ StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
     int length = static_cast<int>(text.Length());
     int count = platform::MultiByteToWide(codePage, text.CString(), length, nullptr, 0);
     if (count <= 0 || count > INT_MAX / 2 - 1) return {};
-    StringRef units;
-    units.AssignBytes(nullptr, 2 * static_cast<uint32_t>(count) + 1);
+    StringRef units = NewUnits(static_cast<uint32_t>(count));
     if (units.IsEmpty()) return {};
-    units.SetLength(2 * static_cast<uint32_t>(count));
     int written = platform::MultiByteToWide(codePage, text.CString(), length, units.MutableBytes(), count);
     if (written <= 0) return {};
     if (written < count) {
@@ -60,9 +60,14 @@ StringRef ConvertText(const StringRef& source, HostEncoding from, HostEncoding t
     if (toPage == 1200) {
         if (units.Encoding() != to) {
             // Tagging the caller's own UTF-16 record would change what its other holders
-            // see; give the result a record of its own.
-            if (units.Record() == text.Record()) units.AssignBytes(text.CString(), 2 * unitCount);
-            else units.MutableBytes()[units.Length()] = 0;
+            // see; give the result a record of its own, with its zero unit.
+            if (units.Record() == text.Record()) {
+                units = NewUnits(unitCount);
+                if (units.IsEmpty()) return {};
+                memcpy(units.MutableBytes(), text.CString(), 2 * unitCount);
+            } else {
+                units.MutableBytes()[units.Length()] = 0;
+            }
             units.SetEncoding(to);
         }
         return units;

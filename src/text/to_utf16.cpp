@@ -1,8 +1,10 @@
 #include <limits.h>
+#include <string.h>
 
 #include "text/code_pages.h"
 #include "text/platform/text_platform.h"
 #include "text/text_conversion.h"
+#include "text/utf16_record.h"
 
 namespace text {
 namespace {
@@ -23,11 +25,26 @@ StringRef Utf8ToUtf16(const StringRef& source) {
     return result;
 }
 
+// UTF-16 text is shared where its record ends in a zero unit. A record that was made for
+// exactly its bytes (a copy of host text, a joined string) has no room for one, and a
+// caller that hands WideChars to a call reading up to the terminating unit would read past
+// the record; such text gets a copy of its whole units that ends in one.
+StringRef TerminatedUnits(const StringRef& source) {
+    if (HasZeroUnitAfterUnits(source)) return source;
+    const uint32_t count = source.Length() / 2;
+    StringRef units = NewUnits(count);
+    if (units.IsEmpty()) return {};
+    memcpy(units.MutableBytes(), source.CString(), 2 * count);
+    units.SetEncoding(EncodingUtf16);
+    return units;
+}
+
 }  // namespace
 
 StringRef ToUtf16(const StringRef& source) {
     HostEncoding encoding = source.Encoding();
-    if (source.IsEmpty() || encoding == EncodingUtf16) return source;
+    if (source.IsEmpty()) return source;
+    if (encoding == EncodingUtf16) return TerminatedUnits(source);
     if (encoding == EncodingUtf8) return Utf8ToUtf16(source);
     StringRef result;
     if (encoding == EncodingUnknown) {

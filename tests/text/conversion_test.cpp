@@ -14,6 +14,21 @@
 using namespace text;
 using namespace texttest;
 
+namespace {
+
+// A zero unit right after the whole units, inside the record's capacity (the bytes from the
+// length byte through the terminator), so WideChars ends there for calls such as AppendMenuW.
+::testing::AssertionResult EndsInZeroUnitInsideRecord(const StringRef& s) {
+    const StringRecord* r = s.Record();
+    if (!r) return ::testing::AssertionSuccess();
+    const uint32_t end = r->length / 2 * 2 + 1;
+    if (end + 2 > r->capacity) return ::testing::AssertionFailure() << "capacity " << r->capacity << ", length " << r->length;
+    if (r->buffer[end] || r->buffer[end + 1]) return ::testing::AssertionFailure() << "no zero unit";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
 TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
     struct Case {
         const char* name;
@@ -43,7 +58,7 @@ TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
         StringRef units = ToUtf16(source);
         EXPECT_EQ(EncodingUtf16, units.Encoding()) << c.name;
         EXPECT_EQ(c.units, Units(units)) << c.name;
-        EXPECT_EQ(0, units.WideChars()[units.Length() / 2]) << c.name << ": zero unit after the text";
+        EXPECT_TRUE(EndsInZeroUnitInsideRecord(units)) << c.name;
         EXPECT_EQ(c.encoding, source.Encoding()) << c.name << ": the source keeps its tag";
     }
 }
@@ -55,10 +70,31 @@ TEST(ToUtf16, Utf8TwoBytesGiveOneUnit) {
     EXPECT_EQ(0, units.Utf16View()[1]);
 }
 
-TEST(ToUtf16, EmptyAndUtf16ShareTheSource) {
+TEST(ToUtf16, EmptyAndTerminatedUtf16ShareTheSource) {
     EXPECT_TRUE(ToUtf16(StringRef()).IsEmpty());
-    StringRef units = Utf16(u"hi");
+    StringRef units = ToUtf16(Tagged("hi", EncodingAscii));
+    ASSERT_TRUE(EndsInZeroUnitInsideRecord(units));
     EXPECT_EQ(units.Record(), ToUtf16(units).Record());
+}
+
+TEST(ToUtf16, Utf16WithoutRoomForAZeroUnitIsCopiedWithOne) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u16string units;
+    } cases[] = {
+        {"copied for exactly its bytes", std::string("h\0i\0", 4), u"hi"},
+        {"a byte after the last whole unit", std::string("h\0i", 3), u"h"},
+        {"no whole unit", "h", u""},
+    };
+    for (const Case& c : cases) {
+        StringRef source = Tagged(c.bytes, EncodingUtf16);
+        StringRef units = ToUtf16(source);
+        EXPECT_EQ(c.units, Units(units)) << c.name;
+        EXPECT_TRUE(EndsInZeroUnitInsideRecord(units)) << c.name;
+        if (!units.IsEmpty()) EXPECT_EQ(EncodingUtf16, units.Encoding()) << c.name;
+        EXPECT_EQ(c.bytes, Text(source)) << c.name << ": the source is left alone";
+    }
 }
 
 TEST(ToUtf16, NoUsableCodePageGivesTheEmptyString) {
@@ -114,6 +150,7 @@ TEST(ConvertText, UnitsRetaggedInTheUtf16FamilyGetTheirOwnRecord) {
     StringRef result = ConvertText(source, EncodingUtf16, 0x101);
     EXPECT_EQ(u"hi", Units(result));
     EXPECT_EQ(0x101u, result.Encoding());
+    EXPECT_TRUE(EndsInZeroUnitInsideRecord(result));
     EXPECT_NE(source.Record(), result.Record());
     EXPECT_EQ(EncodingUtf16, holder.Encoding()) << "the other holders keep their tag";
 }
