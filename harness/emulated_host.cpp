@@ -69,6 +69,9 @@ std::vector<std::string> GraphicsObject::SelectionProblems() const {
 }
 
 EmulatedHost::EmulatedHost(HostOptions options) : options_(options) {
+    // The library is loaded once per process: a second host would enter the copy the first
+    // one still holds, with its entries bound and its classes registered already.
+    if (g_current) NoteError("another emulated host is still alive; destroy it before making a new one");
     g_current = this;
     ResetPlatform();
     window_.reset(new Surface(options_.windowWidth, options_.windowHeight, options_.windowBackground));

@@ -15,7 +15,26 @@ namespace {
 
 EmulatedHost& H() { return *EmulatedHost::Current(); }
 
-bool Known(const void* handle) { return handle != nullptr; }
+// An object or string an entry is handed. A real host may already have freed one whose
+// count has reached zero, so the plugin's use of it is misuse: noted, and answered like an
+// unknown handle.
+HostObjectRecord* LiveObject(HostObject o, const char* entry) {
+    HostObjectRecord* record = H().Object(o);
+    if (record && record->refCount <= 0) {
+        H().NoteError(std::string(entry) + " of a released object");
+        return nullptr;
+    }
+    return record;
+}
+
+HostStringRecord* LiveString(HostString s, const char* entry) {
+    HostStringRecord* record = H().StringRecord(s);
+    if (record && record->refCount <= 0) {
+        H().NoteError(std::string(entry) + " of a dead string");
+        return nullptr;
+    }
+    return record;
+}
 
 // ---- Strings and objects -----------------------------------------------------------
 
@@ -41,6 +60,7 @@ void QORA_CALL LockObject(HostObject o) {
     if (!o) return;
     HostObjectRecord* record = H().Object(o);
     if (!record) return H().NoteError("QORALockObject of an unknown object");
+    if (record->refCount <= 0) return H().NoteError("QORALockObject of a dead object");
     ++record->refCount;
     ++H().Counts(o).locks;
 }
@@ -62,15 +82,14 @@ HostString HandOver(HostString s) {
 }
 
 const char* QORA_CALL StringGetCString(HostString s) {
-    HostStringRecord* record = H().StringRecord(s);
-    if (record && !record->buffer) H().NoteError("StringGetCString of a dead string");
-    return record && record->buffer ? reinterpret_cast<const char*>(record->buffer + 1) : nullptr;
+    HostStringRecord* record = LiveString(s, "StringGetCString");
+    return record ? reinterpret_cast<const char*>(record->buffer + 1) : nullptr;
 }
 
 // Constants in this host are written "#name"; the emulated host knows none, so the
 // value is a fresh copy of the text.
 HostString QORA_CALL InterpretConstantValue(HostString s) {
-    HostStringRecord* record = H().StringRecord(s);
+    HostStringRecord* record = LiveString(s, "PluginInterpretConstantValue");
     if (!record) return nullptr;
     H().AddLog(nullptr, "interpret constant " + H().Bytes(s));
     return HandOver(H().NewString(H().Bytes(s), record->encoding));
@@ -82,7 +101,7 @@ int32_t QORA_CALL DefaultControlFontSize() { return H().Options().defaultFontSiz
 double QORA_CALL GetQXVersion() { return H().Options().version; }
 int32_t QORA_CALL GetWin32Charset() { return H().Options().win32Charset; }
 uint32_t QORA_CALL GetStringEncoding(HostString s) {
-    HostStringRecord* record = H().StringRecord(s);
+    HostStringRecord* record = LiveString(s, "QORAGetStringEncoding");
     return record ? record->encoding : 0;
 }
 
@@ -95,7 +114,7 @@ void QORA_CALL PerformAction(HostObject receiver) {
 }
 
 void* QORA_CALL GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName) {
-    HostObjectRecord* record = H().Object(o);
+    HostObjectRecord* record = LiveObject(o, "GetInterfaceRoutine");
     if (!record || record->kind != ObjectKind::Receiver || !record->performsAction) return nullptr;
     if (!interfaceName || !routineName) return nullptr;
     if (strcmp(interfaceName, "actionNotificationReceiver") != 0 || strcmp(routineName, "PerformAction") != 0)
@@ -104,7 +123,7 @@ void* QORA_CALL GetInterfaceRoutine(HostObject o, const char* interfaceName, con
 }
 
 void QORA_CALL LockPictureDescription(HostObject picture, PictureDescription* description) {
-    HostObjectRecord* record = H().Object(picture);
+    HostObjectRecord* record = LiveObject(picture, "lockPictureDescription");
     if (!record || record->kind != ObjectKind::Picture || !description) return;
     memset(description, 0xA5, sizeof(*description));
     description->width = record->width;
@@ -121,7 +140,7 @@ void QORA_CALL UnlockPictureDescription(HostObject picture) {
 }
 
 void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value) {
-    HostObjectRecord* record = H().Object(picture);
+    HostObjectRecord* record = LiveObject(picture, "drawPicturePrimitive");
     if (!record || record->kind != ObjectKind::Picture || !rect) return;
     std::ostringstream text;
     text << "drawPicture " << rect->top << " " << rect->left << " " << rect->bottom << " " << rect->right << " "
@@ -143,7 +162,7 @@ HostObject QORA_CALL NewInstance(const char* className) {
 }
 
 void QORA_CALL RaiseException(HostObject exception) {
-    HostObjectRecord* record = H().Object(exception);
+    HostObjectRecord* record = LiveObject(exception, "RuntimeRaiseException");
     H().AddLog(nullptr, "raise " + (record ? record->className : std::string("?")));
 }
 
@@ -193,13 +212,13 @@ HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
 }
 
 HDC QORA_CALL GraphicsDC(HostGraphics g) {
-    HostObjectRecord* record = H().Object(g);
+    HostObjectRecord* record = LiveObject(g, "QORAGraphicsDC");
     if (!record || record->kind != ObjectKind::Graphics) return nullptr;
     return reinterpret_cast<GraphicsObject*>(record)->Dc();
 }
 
 void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
-    HostObjectRecord* record = H().Object(g);
+    HostObjectRecord* record = LiveObject(g, "QORAGetGraphicsOrigin");
     if (!record || record->kind != ObjectKind::Graphics) return;
     auto* graphics = reinterpret_cast<GraphicsObject*>(record);
     if (!graphics->reportsOrigin) return;
@@ -214,11 +233,12 @@ HostObject QORA_CALL GetControlWindow(ControlInstance instance) { return H().Win
 HWND QORA_CALL GetControlHandle(ControlInstance instance) { return H().WindowHandle(); }
 
 HWND QORA_CALL GetWindowHandle(HostObject window) {
-    HostObjectRecord* record = H().Object(window);
+    HostObjectRecord* record = LiveObject(window, "QORAGetWindowHandle");
     return record && record->kind == ObjectKind::Window ? record->hwnd : nullptr;
 }
 
 void QORA_CALL SetAccelerator(ControlInstance instance, HostString caption) {
+    LiveString(caption, "QORASetAccelerator");
     H().AddLog(instance, "accelerator " + H().Bytes(caption));
 }
 

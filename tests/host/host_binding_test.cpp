@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
@@ -126,6 +127,45 @@ TEST_F(HostBinding, StringTextReadsTheBufferAfterItsLengthByte) {
     EXPECT_STREQ("Caption", host::StringText(s));
     EXPECT_STREQ("", host::StringText(nullptr));
     EXPECT_STREQ("Caption", host::StringGetCString(s));
+}
+
+// A real host frees a string or object when its count reaches zero; the emulated host
+// keeps the record to catch the plugin using it after that.
+TEST_F(HostBinding, EmulatedHostReportsUseOfWhatWasReleased) {
+    Use(harness::HostOptions());
+    HostString s = host_->NewString("text");
+    HostObject picture = host_->NewPicture(4, 4, RGB(1, 2, 3));
+    HostObject receiver = host_->NewReceiver();
+    host_->Release(s);
+    host_->ReleaseObject(picture);
+    host_->ReleaseObject(receiver);
+    ASSERT_TRUE(host_->Errors().empty());
+    host::QORALockString(s);
+    host::QORALockObject(picture);
+    EXPECT_EQ(nullptr, host::StringGetCString(s));
+    EXPECT_EQ(0u, host::QORAGetStringEncoding(s));
+    PictureDescription description = {};
+    host::lockPictureDescription(picture, &description);
+    EXPECT_EQ(0, description.width);
+    EXPECT_EQ(nullptr, host::GetInterfaceRoutine(receiver, "actionNotificationReceiver", "PerformAction"));
+    EXPECT_EQ((std::vector<std::string>{
+                  "QORALockString of a dead string",
+                  "QORALockObject of a dead object",
+                  "StringGetCString of a dead string",
+                  "QORAGetStringEncoding of a dead string",
+                  "lockPictureDescription of a released object",
+                  "GetInterfaceRoutine of a released object",
+              }),
+              host_->Errors());
+    EXPECT_EQ(0, host_->TotalHeldByPlugin());
+}
+
+TEST(EmulatedHostLifetime, OneHostAtATime) {
+    harness::EmulatedHost first;
+    EXPECT_TRUE(first.Errors().empty());
+    harness::EmulatedHost second;
+    EXPECT_EQ(std::vector<std::string>{"another emulated host is still alive; destroy it before making a new one"},
+              second.Errors());
 }
 
 TEST_F(HostBinding, EventHandlersAreFoundByTheHostWrittenIdentifier) {
