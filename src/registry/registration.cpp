@@ -13,7 +13,7 @@ const double kFirstFourWordMethodHost = 5.9;
 // the life of the library and is never freed.
 void RewriteMethodTableForOldHost(ControlDefinition* definition) {
     const uint32_t count = definition->methodCount;
-    if (count == 0) return;
+    if (count == 0) return;  // nothing to copy: the null table stays (no zero-byte block)
     LegacyMethodEntry* rows = static_cast<LegacyMethodEntry*>(malloc(count * sizeof(LegacyMethodEntry)));
     if (!rows) return;  // keep the original rows rather than hand the host a null table
     const MethodEntry* source = definition->methods;
