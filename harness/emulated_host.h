@@ -157,6 +157,9 @@ public:
     // Called when a control fires an event, after it is logged and before the handler
     // answers: a test's view of the control from inside the user's handler.
     std::function<void(PlacedControl& control, const std::string& eventName)> onEvent;
+    // Called when the plugin takes control graphics to draw at once, after it is logged:
+    // a test's view of the state the control is about to show.
+    std::function<void(PlacedControl& control)> onControlGraphics;
 
     // Told the window-coordinate rectangle each time control graphics are given back and
     // their drawing lands on the window surface (a tool shows it in a real window at once).

@@ -205,6 +205,7 @@ HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
     PlacedControl* control = Control(instance);
     if (!control) return nullptr;
     H().AddLog(instance, "graphics");
+    if (H().onControlGraphics) H().onControlGraphics(*control);
     GraphicsObject* graphics = H().NewControlGraphics(*control);
     graphics->handedToPlugin = true;
     ++H().Counts(graphics).handedOver;

@@ -1,7 +1,9 @@
 // Definition record of the BevelButton class: its property, method, event and attribute
 // rows and its behaviour slots.
 #include "controls/bevel_button/bevel_button_data.h"
+#include "controls/bevel_button/bevel_button_keyboard.h"
 #include "controls/bevel_button/bevel_button_lifecycle.h"
+#include "controls/bevel_button/bevel_button_mouse.h"
 #include "controls/bevel_button/bevel_button_properties.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "controls/bevel_button/bevel_button_rows.h"
@@ -92,12 +94,12 @@ BehaviourTable bevelButtonBehaviour = {
     Construct,                       // 0
     Destruct,                        // 1
     nullptr,                         // 2 redraw
-    nullptr,                         // 3 mouse down
-    nullptr,                         // 4 mouse drag
-    nullptr,                         // 5 mouse up
-    nullptr,                         // 6 gained focus
-    nullptr,                         // 7 lost focus
-    nullptr,                         // 8 key down
+    MouseDown,                       // 3
+    MouseDrag,                       // 4
+    MouseUp,                         // 5
+    GainedFocus,                     // 6
+    LostFocus,                       // 7
+    KeyDown,                         // 8
     support::OpenCallback,           // 9
     support::CloseCallback,          // 10
     nullptr,                         // 11 idle
@@ -105,14 +107,14 @@ BehaviourTable bevelButtonBehaviour = {
     nullptr,                         // 13 special background
     ConstantChanging,                // 14
     DroppedNewInstance,              // 15
-    nullptr,                         // 16 mouse enter
-    nullptr,                         // 17 mouse exit
+    MouseEnter,                      // 16
+    MouseExit,                       // 17
     nullptr,                         // 18 mouse move
     support::StateChangedCallback,   // 19
     ActionCallback,                  // 20
     support::NativeHandleCallback,   // 21
     nullptr, nullptr, nullptr,       // 22-24
-    nullptr,                         // 25 accept focus
+    AcceptFocusCallback,             // 25
     nullptr, nullptr,                // 26-27
 };
 

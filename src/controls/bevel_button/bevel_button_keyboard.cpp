@@ -1,0 +1,46 @@
+#include "controls/bevel_button/bevel_button_keyboard.h"
+
+#include "controls/bevel_button/bevel_button_data.h"
+#include "controls/bevel_button/bevel_button_events.h"
+#include "controls/bevel_button/bevel_button_mouse.h"
+#include "host/host_binding.h"
+#include "support/control_services.h"
+
+namespace bevel_button {
+namespace {
+
+const int32_t kReturnChar = 13;
+const int32_t kSpaceChar = 32;
+// How long the press shows before the release.
+const uint32_t kKeyClickMilliseconds = 10;
+
+void SetFocus(ControlInstance instance, uint8_t focused, EventRow event) {
+    BevelButtonData* data = BevelData(instance);
+    if (!data->AcceptFocus) return;
+    data->hasFocus = focused;
+    host::QORAInvalidateControl(instance);
+    FireEvent(instance, event);
+}
+
+}  // namespace
+
+void QORA_CALL GainedFocus(ControlInstance instance) { SetFocus(instance, 1, kGotFocusEvent); }
+void QORA_CALL LostFocus(ControlInstance instance) { SetFocus(instance, 0, kLostFocusEvent); }
+
+HostBoolean QORA_CALL AcceptFocusCallback(ControlInstance instance) {
+    return BevelData(instance)->AcceptFocus != 0;
+}
+
+HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
+    if (!BevelData(instance)->hasFocus) return false;
+    if (charCode != kSpaceChar && charCode != kReturnChar) return false;
+    const HostRect bounds = host::ControlBounds(instance);
+    const int32_t cx = (bounds.left + bounds.right) / 2;
+    const int32_t cy = (bounds.top + bounds.bottom) / 2;
+    MouseDown(instance, cx, cy, modifiers);
+    support::Pause(kKeyClickMilliseconds);
+    MouseUp(instance, cx, cy);
+    return true;
+}
+
+}  // namespace bevel_button
