@@ -160,6 +160,8 @@ public:
     // Called when the plugin takes control graphics to draw at once, after it is logged:
     // a test's view of the state the control is about to show.
     std::function<void(PlacedControl& control)> onControlGraphics;
+    // Called inside a receiver's "PerformAction", after it is logged: the receiver's code.
+    std::function<void(HostObject receiver)> onPerformAction;
 
     // Told the window-coordinate rectangle each time control graphics are given back and
     // their drawing lands on the window surface (a tool shows it in a real window at once).

@@ -111,6 +111,7 @@ void QORA_CALL PerformAction(HostObject receiver) {
     std::ostringstream text;
     text << "PerformAction receiver " << receiver;
     H().AddLog(nullptr, text.str());
+    if (H().onPerformAction) H().onPerformAction(receiver);
 }
 
 void* QORA_CALL GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName) {

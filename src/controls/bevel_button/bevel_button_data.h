@@ -117,4 +117,6 @@ extern theme::ClassTheme bevelButtonTheme;
 // Event rows of the definition, by index.
 enum EventRow { kMouseUpEvent = 0, kMouseDownEvent = 1, kActionEvent = 2, kGotFocusEvent = 3, kLostFocusEvent = 4 };
 
+inline const EventEntry& BevelEvent(EventRow row) { return BevelButtonDefinition.events[row]; }
+
 }  // namespace bevel_button

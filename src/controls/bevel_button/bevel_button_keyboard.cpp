@@ -1,10 +1,10 @@
 #include "controls/bevel_button/bevel_button_keyboard.h"
 
 #include "controls/bevel_button/bevel_button_data.h"
-#include "controls/bevel_button/bevel_button_events.h"
 #include "controls/bevel_button/bevel_button_mouse.h"
 #include "host/host_binding.h"
 #include "support/control_services.h"
+#include "support/event_firing.h"
 
 namespace bevel_button {
 namespace {
@@ -19,7 +19,7 @@ void SetFocus(ControlInstance instance, uint8_t focused, EventRow event) {
     if (!data->AcceptFocus) return;
     data->hasFocus = focused;
     host::QORAInvalidateControl(instance);
-    FireEvent(instance, event);
+    support::FireEvent(instance, BevelEvent(event));
 }
 
 }  // namespace

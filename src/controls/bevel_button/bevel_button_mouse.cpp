@@ -11,8 +11,6 @@
 namespace bevel_button {
 namespace {
 
-const EventEntry& Event(EventRow row) { return BevelButtonDefinition.events[row]; }
-
 void SetHover(ControlInstance instance, uint8_t hover) {
     BevelButtonData* data = BevelData(instance);
     if (!bevelButtonTheme.Handle() || data->Bevel != kThemedBevel) return;
@@ -51,7 +49,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
             return true;
         }
     } else {
-        data->mouseDownHandled = support::FireMouseDown(instance, Event(kMouseDownEvent), x, y) ? 1 : 0;
+        data->mouseDownHandled = support::FireMouseDown(instance, BevelEvent(kMouseDownEvent), x, y) ? 1 : 0;
         if (data->mouseDownHandled) {
             data->pressed = 0;
             return true;
@@ -88,7 +86,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
         DrawAtOnce(instance);
     }
     if (data->mouseDownHandled) {
-        support::FireMouseDown(instance, Event(kMouseUpEvent), x, y);  // the result is not used
+        support::FireMouseDown(instance, BevelEvent(kMouseUpEvent), x, y);  // the result is not used
     } else if (InsideForRelease(bounds, x, y)) {
         FireAction(instance);
     }

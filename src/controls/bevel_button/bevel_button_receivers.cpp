@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "controls/bevel_button/bevel_button_events.h"
 #include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
+#include "support/event_firing.h"
 
 namespace bevel_button {
 namespace {
@@ -66,7 +66,7 @@ void FireAction(ControlInstance instance) {
     } else {
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);
     }
-    FireEvent(instance, kActionEvent);
+    support::FireEvent(instance, BevelEvent(kActionEvent));
 }
 
 void QORA_CALL ActionCallback(ControlInstance instance, int32_t) { FireAction(instance); }
