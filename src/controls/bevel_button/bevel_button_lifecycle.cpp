@@ -26,9 +26,9 @@ void QORA_CALL Construct(ControlInstance instance) {
 
 void QORA_CALL Destruct(ControlInstance instance) {
     BevelButtonData* data = BevelData(instance);
-    ReleaseString(data->Caption);
+    host::QORAUnlockString(data->Caption);
     data->Caption = nullptr;
-    ReleaseString(data->TextFont);
+    host::QORAUnlockString(data->TextFont);
     data->TextFont = nullptr;
     FreeRows(data);
     FreeReceivers(data);
@@ -43,7 +43,7 @@ void QORA_CALL ConstantChanging(ControlInstance instance) { CaptionChanged(insta
 
 void QORA_CALL DroppedNewInstance(ControlInstance instance) {
     BevelButtonData* data = BevelData(instance);
-    ReleaseString(data->TextFont);
+    host::QORAUnlockString(data->TextFont);
     data->TextFont = host::PluginDefaultControlFont();
     data->TextSize = host::PluginDefaultControlFontSize();
 }

@@ -16,9 +16,9 @@ HostString QORA_CALL CaptionGetter(ControlInstance instance, int32_t) {
 
 void QORA_CALL CaptionSetter(ControlInstance instance, int32_t, HostString caption) {
     BevelButtonData* data = BevelData(instance);
-    host::QORALockString(caption);
-    ReleaseString(data->Caption);
-    data->Caption = caption;
+    HostString kept = KeepString(caption);
+    host::QORAUnlockString(data->Caption);
+    data->Caption = kept;
     CaptionChanged(instance);
 }
 
@@ -27,16 +27,15 @@ void CaptionChanged(ControlInstance instance) {
     HostString interpreted = host::PluginInterpretConstantValue(BevelData(instance)->Caption);
     host::QORASetAccelerator(instance, interpreted);
     // Owned when the host interpreted it; otherwise the caption with one more lock, if any.
-    if (host::Offers("PluginInterpretConstantValue")) host::QORAUnlockString(interpreted);
-    else ReleaseString(interpreted);
+    if (host::Offers("PluginInterpretConstantValue") || CanLockStrings()) host::QORAUnlockString(interpreted);
 }
 
 void QORA_CALL IconSetter(ControlInstance instance, int32_t, HostObject icon) {
     BevelButtonData* data = BevelData(instance);
-    host::QORALockObject(icon);
+    HostObject kept = KeepObject(icon);
     if (data->Icon) ReleaseIcon(data->Icon);
-    data->Icon = icon;
-    if (icon) host::lockPictureDescription(icon, &data->iconDescription);
+    data->Icon = kept;
+    if (kept) host::lockPictureDescription(kept, &data->iconDescription);
     host::QORAInvalidateControl(instance);
 }
 
@@ -53,9 +52,9 @@ void QORA_CALL MenuValueSetter(ControlInstance instance, int32_t, int32_t value)
 
 void QORA_CALL TextFontSetter(ControlInstance instance, int32_t, HostString font) {
     BevelButtonData* data = BevelData(instance);
-    host::QORALockString(font);
-    ReleaseString(data->TextFont);
-    data->TextFont = font;
+    HostString kept = KeepString(font);
+    host::QORAUnlockString(data->TextFont);
+    data->TextFont = kept;
 }
 
 }  // namespace bevel_button

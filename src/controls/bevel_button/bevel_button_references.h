@@ -1,6 +1,8 @@
-// Giving back the host references a bevel button keeps. A lock is given back only where
-// the host offers the entry that takes it: a host without QORALockString or QORALockObject
-// never gave the button a lock, and must not see its caller's reference released.
+// Taking and giving back the host references a bevel button keeps. A value the host hands
+// over is kept only with a lock of the button's own: a host without QORALockString or
+// QORALockObject cannot give one, so the button keeps none of its values (they could die
+// while kept). Every value kept is therefore a reference the button owns, and is given
+// back with the unlocking entry.
 #pragma once
 
 #include "host/host_binding.h"
@@ -10,16 +12,22 @@ namespace bevel_button {
 inline bool CanLockStrings() { return host::Offers("QORALockString"); }
 inline bool CanLockObjects() { return host::Offers("QORALockObject"); }
 
-inline void ReleaseString(HostString s) {
-    if (CanLockStrings()) host::QORAUnlockString(s);
+// The value to store for one the host hands over: it, with a lock taken, or none.
+inline HostString KeepString(HostString s) {
+    if (!CanLockStrings()) return nullptr;
+    host::QORALockString(s);
+    return s;
 }
-inline void ReleaseObject(HostObject o) {
-    if (CanLockObjects()) host::QORAUnlockObject(o);
+inline HostObject KeepObject(HostObject o) {
+    if (!CanLockObjects()) return nullptr;
+    host::QORALockObject(o);
+    return o;
 }
+
 // The icon's description block and its object reference.
 inline void ReleaseIcon(HostObject icon) {
     if (host::Offers("lockPictureDescription")) host::unlockPictureDescription(icon);
-    ReleaseObject(icon);
+    host::QORAUnlockObject(icon);
 }
 
 }  // namespace bevel_button

@@ -12,14 +12,13 @@ namespace {
 MenuRow* NewRow(HostString text, bool separator) {
     MenuRow* row = new (std::nothrow) MenuRow();
     if (!row) return nullptr;
-    row->text = text;
+    row->text = KeepString(text);
     row->isSeparator = separator ? 1 : 0;
-    host::QORALockString(text);
     return row;
 }
 
 void FreeRow(MenuRow* row) {
-    ReleaseString(row->text);
+    host::QORAUnlockString(row->text);
     delete row;
 }
 
@@ -92,9 +91,9 @@ HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
 void QORA_CALL ListAssign(ControlInstance instance, int32_t index, HostString text) {
     MenuRow* row = RowAt(BevelData(instance), index);
     if (!row) return RaiseOutOfBounds();
-    host::QORALockString(text);
-    ReleaseString(row->text);
-    row->text = text;
+    HostString kept = KeepString(text);
+    host::QORAUnlockString(row->text);
+    row->text = kept;
 }
 
 void RaiseOutOfBounds() {

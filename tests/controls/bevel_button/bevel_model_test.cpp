@@ -309,6 +309,34 @@ TEST_F(BevelModel, MenuValueKeepsItsLowSixteenBitsSigned) {
     EXPECT_EQ(Texts{}, c.LogTexts());
 }
 
+// A host that cannot lock would let a kept value die under the button: nothing is kept.
+TEST_F(BevelModel, HostWithoutLocksLeavesNoValueToTheButton) {
+    host_.Withhold("QORALockString");
+    host_.Withhold("QORALockObject");
+    harness::PlacedControl& c = Button();
+    host_.Release(c.GetString("Caption"));  // the host's own default, owned by the button
+    HostString text = host_.NewString("kept?");
+    HostObject icon = host_.NewPicture(4, 4, RGB(1, 1, 1));
+    HostObject receiver = host_.NewReceiver();
+    c.SetString("Caption", text);
+    c.SetString("TextFont", text);
+    c.SetObject("Icon", icon);
+    c.Call<void>(kAddRow, text);
+    c.Call<void>(kAddReceiver, receiver);
+    EXPECT_EQ(nullptr, Data().Caption);
+    EXPECT_EQ(nullptr, Data().TextFont);
+    EXPECT_EQ(nullptr, Data().Icon);
+    EXPECT_EQ(nullptr, Data().receivers);
+    EXPECT_EQ(Texts{"-"}, Texts{Data().rows && !Data().rows->text ? "-" : "?"});
+    EXPECT_EQ(1, host_.RefCount(text));
+    host_.Release(text);
+    host_.ReleaseObject(icon);
+    host_.ReleaseObject(receiver);
+    host_.Remove(Button());
+    button_ = nullptr;
+    EXPECT_TRUE(host_.Errors().empty()) << host_.Errors().front();
+}
+
 // ---- Menu rows --------------------------------------------------------------------------
 
 TEST_F(BevelModel, InsertRowClampsItsIndexToTheList) {
