@@ -3,7 +3,7 @@
 #include "controls/bevel_button/bevel_button_data.h"
 #include "controls/bevel_button/bevel_button_mouse.h"
 #include "host/host_binding.h"
-#include "support/control_services.h"
+#include "support/keyboard_click.h"
 #include "support/event_firing.h"
 
 namespace bevel_button {
@@ -11,8 +11,6 @@ namespace {
 
 const int32_t kReturnChar = 13;
 const int32_t kSpaceChar = 32;
-// How long the press shows before the release.
-const uint32_t kKeyClickMilliseconds = 10;
 
 void SetFocus(ControlInstance instance, uint8_t focused, EventRow event) {
     BevelButtonData* data = BevelData(instance);
@@ -34,12 +32,7 @@ HostBoolean QORA_CALL AcceptFocusCallback(ControlInstance instance) {
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
     if (!BevelData(instance)->hasFocus) return false;
     if (charCode != kSpaceChar && charCode != kReturnChar) return false;
-    const HostRect bounds = host::ControlBounds(instance);
-    const int32_t cx = (bounds.left + bounds.right) / 2;
-    const int32_t cy = (bounds.top + bounds.bottom) / 2;
-    MouseDown(instance, cx, cy, modifiers);
-    support::Pause(kKeyClickMilliseconds);
-    MouseUp(instance, cx, cy);
+    support::ClickAtCentre(instance, MouseDown, MouseUp, modifiers);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
+#include "support/keyboard_click.h"
 
 namespace disclosure_triangle {
 
@@ -17,8 +18,6 @@ enum { kActionEvent = 0, kGotFocusEvent = 1, kLostFocusEvent = 2 };
 
 const char kSpace = 32;
 const char kReturn = 13;
-// How long a key press shows the pressed look.
-const uint32_t kKeyPressMilliseconds = 10;
 
 DisclosureTriangleData* Data(ControlInstance instance) {
     return InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
@@ -114,12 +113,7 @@ void QORA_CALL LostFocus(ControlInstance instance) { NoteFocus(instance, false);
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
     if (!Data(instance)->hasFocus) return 0;
     if (charCode != kSpace && charCode != kReturn) return 0;
-    const HostRect bounds = host::ControlBounds(instance);
-    const int32_t cx = (bounds.left + bounds.right) / 2;
-    const int32_t cy = (bounds.top + bounds.bottom) / 2;
-    MouseDown(instance, cx, cy, modifiers);
-    support::Pause(kKeyPressMilliseconds);
-    MouseUp(instance, cx, cy);
+    support::ClickAtCentre(instance, MouseDown, MouseUp, modifiers);
     return 1;
 }
 
