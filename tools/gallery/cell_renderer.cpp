@@ -46,9 +46,10 @@ RenderedCell RenderCell(const Cell& cell, int canvasWidth, int canvasHeight, COL
         harness::EmulatedHost host(options);
         ControlDefinition* definition = host.Definition(cell.className);
         result.drawn = definition && definition->behaviour && definition->behaviour->redraw;
+        const CellSize size = ControlSize(cell);
+        const int left = (canvasWidth - size.width) / 2, top = (canvasHeight - size.height) / 2;
+        result.bounds = {left, top, left + size.width, top + size.height};
         if (result.drawn) {
-            const CellSize size = ControlSize(cell);
-            const int left = (canvasWidth - size.width) / 2, top = (canvasHeight - size.height) / 2;
             harness::PlacedControl& control = host.Place(
                 cell.className, {static_cast<int16_t>(top), static_cast<int16_t>(left),
                                  static_cast<int16_t>(top + size.height), static_cast<int16_t>(left + size.width)});

@@ -16,6 +16,7 @@ namespace gallery {
 
 struct RenderedCell {
     std::unique_ptr<harness::Surface> canvas;
+    RECT bounds = {0, 0, 0, 0};         // where the control lies on the canvas
     bool drawn = false;                 // the class draws: it is registered with a redraw slot
     std::vector<std::string> problems;  // host errors, GDI objects left, references kept
 };

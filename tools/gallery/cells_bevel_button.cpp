@@ -45,11 +45,17 @@ void Menu(CellStage& s, int hasMenu) {
     s.host.Release(row);
 }
 
+void Append(std::vector<Cell>& cells, const char* group, std::vector<Cell> more) {
+    more = InGroup(group, more);
+    cells.insert(cells.end(), more.begin(), more.end());
+}
+
 }  // namespace
 
 std::vector<Cell> BevelButtonCells() {
     const char* B = "BevelButton";
-    return {
+    std::vector<Cell> cells;
+    Append(cells, "states", {
         {B, "enabled", kWide, kHigh, Caption, nullptr},
         {B, "disabled", kWide, kHigh, [](CellStage& s) { Caption(s); Disable(s); }, nullptr},
         {B, "pressed", kWide, kHigh, [](CellStage& s) { Caption(s); PressAtCentre(s); }, nullptr},
@@ -68,7 +74,8 @@ std::vector<Cell> BevelButtonCells() {
              Disable(s);
          },
          nullptr},
-
+    });
+    Append(cells, "every bevel", {
         {B, "Bevel 0: one ring", kWide, kHigh, [](CellStage& s) { Bevel(s, 0); }, nullptr},
         {B, "Bevel 1: two rings", kWide, kHigh, [](CellStage& s) { Bevel(s, 1); }, nullptr},
         {B, "Bevel 2: three rings", kWide, kHigh, [](CellStage& s) { Bevel(s, 2); }, nullptr},
@@ -79,7 +86,8 @@ std::vector<Cell> BevelButtonCells() {
         {B, "Bevel 7: as 0, toggle", kWide, kHigh, [](CellStage& s) { Bevel(s, 7); }, nullptr},
         {B, "Bevel 1 pressed", kWide, kHigh, [](CellStage& s) { Bevel(s, 1); PressAtCentre(s); }, nullptr},
         {B, "Bevel 2 disabled", kWide, kHigh, [](CellStage& s) { Bevel(s, 2); Disable(s); }, nullptr},
-
+    });
+    Append(cells, "toolbar look (Bevel 4)", {
         {B, "toolbar hover", kWide, kHigh, [](CellStage& s) { Toolbar(s); HoverAt(s, 10, 10); }, nullptr},
         {B, "toolbar pressed", kWide, kHigh, [](CellStage& s) { Toolbar(s); PressAtCentre(s); }, nullptr},
         {B, "toolbar Value on", kWide, kHigh,
@@ -97,7 +105,8 @@ std::vector<Cell> BevelButtonCells() {
          nullptr},
         {B, "toolbar disabled", kWide, kHigh, [](CellStage& s) { Toolbar(s); Disable(s); }, nullptr},
         {B, "toolbar focused", kWide, kHigh, [](CellStage& s) { Toolbar(s); Focus(s); }, nullptr},
-
+    });
+    Append(cells, "captions and fonts", {
         {B, "CaptionAlign 0: left", kWide, kHigh,
          [](CellStage& s) {
              Caption(s);
@@ -126,9 +135,10 @@ std::vector<Cell> BevelButtonCells() {
          nullptr},
         {B, "TextFont Courier", kWide, kHigh, [](CellStage& s) { Caption(s); SetText(s, "TextFont", "Courier"); },
          nullptr},
-        {B, "TextSize 16", kWide, kHigh + 4, [](CellStage& s) { Caption(s); s.control.SetInteger("TextSize", 16); },
+        {B, "TextSize 16", kWide, kHigh, [](CellStage& s) { Caption(s); s.control.SetInteger("TextSize", 16); },
          nullptr},
-
+    });
+    Append(cells, "icon alignment", {
         {B, "IconAlign 0: left", kIconWide, kIconHigh, [](CellStage& s) { IconAlign(s, 0); }, nullptr},
         {B, "IconAlign 1: centred", kIconWide, kIconHigh, [](CellStage& s) { IconAlign(s, 1); }, nullptr},
         {B, "IconAlign 2: left", kIconWide, kIconHigh, [](CellStage& s) { IconAlign(s, 2); }, nullptr},
@@ -141,7 +151,8 @@ std::vector<Cell> BevelButtonCells() {
         {B, "IconAlign 9: bottom right", kIconWide, kIconHigh, [](CellStage& s) { IconAlign(s, 9); }, nullptr},
         {B, "icon pressed", kIconWide, kIconHigh, [](CellStage& s) { IconAlign(s, 1); PressAtCentre(s); }, nullptr},
         {B, "icon disabled", kIconWide, kIconHigh, [](CellStage& s) { IconAlign(s, 1); Disable(s); }, nullptr},
-
+    });
+    Append(cells, "caption placement against the icon", {
         {B, "CaptionPlacement 1: by CaptionAlign", kPlaceWide, kPlaceHigh,
          [](CellStage& s) {
              Placement(s, 1, 2);
@@ -156,7 +167,8 @@ std::vector<Cell> BevelButtonCells() {
          nullptr},
         {B, "CaptionPlacement 5: above icon", kPlaceWide, kPlaceHigh, [](CellStage& s) { Placement(s, 5, 5); },
          nullptr},
-
+    });
+    Append(cells, "menu indicator", {
         {B, "HasMenu 1: menu below", kWide, kHigh, [](CellStage& s) { Menu(s, 1); }, nullptr},
         {B, "HasMenu 2: menu right", kWide, kHigh, [](CellStage& s) { Menu(s, 2); }, nullptr},
         {B, "HasMenu 1 disabled", kWide, kHigh, [](CellStage& s) { Menu(s, 1); Disable(s); }, nullptr},
@@ -164,7 +176,8 @@ std::vector<Cell> BevelButtonCells() {
          nullptr},
         {B, "HasMenu 2, toolbar", kWide, kHigh, [](CellStage& s) { Menu(s, 2); s.control.SetInteger("Bevel", 4); },
          nullptr},
-    };
+    });
+    return cells;
 }
 
 }  // namespace gallery

@@ -33,7 +33,7 @@ void JapaneseCaption(CellStage& s, const char* bytes, uint32_t encoding) {
 
 std::vector<Cell> CaptionEncodingCells() {
     const char* B = "BevelButton";
-    return {
+    return InGroup("caption encodings", {
         {B, "UTF-8 caption", kWide, kHigh, [](CellStage& s) { SetText(s, "Caption", kUtf8Latin); }, nullptr},
         {B, "Macintosh Roman caption", kWide, kHigh,
          [](CellStage& s) { SetText(s, "Caption", kMacRoman, kEncodingMacRoman); }, nullptr},
@@ -45,7 +45,7 @@ std::vector<Cell> CaptionEncodingCells() {
          JapaneseHost},
         {B, "ISO-2022-JP caption", kWide, kHigh,
          [](CellStage& s) { JapaneseCaption(s, kIso2022Jp, kEncodingIso2022Jp); }, JapaneseHost},
-    };
+    });
 }
 
 }  // namespace gallery

@@ -14,14 +14,14 @@ namespace {
 using tools::Wide;
 
 const int kMargin = 12;
+const int kContentWidth = 1240;
 const int kTitleHeight = 44;
-const int kHeadingHeight = 24;
-const int kColumns = 8;
-const int kCellWidth = 150;
-const int kGap = 6;
+const int kHeadingHeight = 26;
+const int kGap = 8;
 const int kLabelHeight = 44;
-const int kCanvasPadding = 10;
-const int kMinCanvasHeight = 36;
+const int kPadding = 8;        // around the control on its actual-size canvas
+const int kZoomMargin = 2;     // pixels around the control in the magnified view
+const int kMinCellWidth = 146;
 const int kSectionGap = 10;
 
 const COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
@@ -53,61 +53,116 @@ void Text(HDC dc, const std::string& utf8, RECT r, const gdi::Font& font, COLORR
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOPREFIX);
 }
 
-// Cells of one class, in table order.
+// The cells of one class (and group), sharing one geometry: an actual-size canvas and,
+// beside it, the control magnified so that its pixels can be told apart.
 struct Section {
     std::string className;
+    std::string group;
+    bool firstOfClass = true;
     std::vector<const Cell*> cells;
-    int canvasHeight = kMinCanvasHeight;
-    int Rows() const { return static_cast<int>((cells.size() + kColumns - 1) / kColumns); }
-    int Height() const { return kHeadingHeight + Rows() * (canvasHeight + kLabelHeight + kGap) + kSectionGap; }
+    int largestWidth = 0;
+    int largestHeight = 0;
+
+    int Zoom() const {
+        const int side = std::max(largestWidth, largestHeight);
+        return side <= 24 ? 4 : side <= 48 ? 3 : 2;
+    }
+    int CanvasWidth() const { return largestWidth + 2 * kPadding; }
+    int ZoomWidth() const { return (largestWidth + 2 * kZoomMargin) * Zoom(); }
+    int BodyHeight() const {
+        return std::max(largestHeight + 2 * kPadding, (largestHeight + 2 * kZoomMargin) * Zoom() + 2 * kPadding);
+    }
+    int CellWidth() const { return std::max(kMinCellWidth, CanvasWidth() + ZoomWidth() + kPadding); }
+    int Columns() const { return std::max(1, (kContentWidth + kGap) / (CellWidth() + kGap)); }
+    int Rows() const { return static_cast<int>((cells.size() + Columns() - 1) / Columns()); }
+    int RowHeight() const { return BodyHeight() + kLabelHeight + kGap; }
+    int Height() const { return kHeadingHeight + Rows() * RowHeight() + kSectionGap; }
+    std::string Heading() const {
+        std::string heading = group.empty() ? className : (firstOfClass ? className + ": " : std::string("    ")) + group;
+        return heading + "      (magnified " + std::to_string(Zoom()) + "\xC3\x97 on the right)";
+    }
 };
 
 std::vector<Section> Sections(const std::vector<Cell>& cells) {
     std::vector<Section> sections;
     for (const Cell& cell : cells) {
-        if (sections.empty() || sections.back().className != cell.className) {
-            sections.push_back(Section());
-            sections.back().className = cell.className;
+        const std::string group = cell.group ? cell.group : "";
+        if (sections.empty() || sections.back().className != cell.className || sections.back().group != group) {
+            Section next;
+            next.className = cell.className;
+            next.group = group;
+            next.firstOfClass = sections.empty() || sections.back().className != cell.className;
+            sections.push_back(next);
         }
         Section& section = sections.back();
         section.cells.push_back(&cell);
-        section.canvasHeight = std::max(section.canvasHeight, ControlSize(cell).height + 2 * kCanvasPadding);
+        const CellSize size = ControlSize(cell);
+        section.largestWidth = std::max(section.largestWidth, size.width);
+        section.largestHeight = std::max(section.largestHeight, size.height);
     }
     return sections;
 }
 
-void DrawCell(HDC dc, harness::Surface& sheet, const Cell& cell, int x, int y, int canvasHeight,
-              SheetReport& report) {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    RenderedCell rendered = RenderCell(cell, kCellWidth, canvasHeight, face);
+void NoteReport(const Cell& cell, const RenderedCell& rendered, SheetReport& report) {
     ++report.cells;
     if (rendered.drawn) ++report.drawn;
     else if (std::find(report.notDrawn.begin(), report.notDrawn.end(), cell.className) == report.notDrawn.end())
         report.notDrawn.push_back(cell.className);
     for (const std::string& p : rendered.problems)
         report.problems.push_back(std::string(cell.className) + ", " + cell.state + ": " + p);
+}
 
-    sheet.CopyFrom(*rendered.canvas, 0, 0, kCellWidth, canvasHeight, x, y);
-    const RECT canvas = {x, y, x + kCellWidth, y + canvasHeight};
+// Copies the control and a margin around it, each pixel as a zoom x zoom square.
+void Magnify(harness::Surface& sheet, const harness::Surface& canvas, const RECT& bounds, int zoom, int x, int y) {
+    for (int sy = bounds.top - kZoomMargin; sy < bounds.bottom + kZoomMargin; ++sy) {
+        for (int sx = bounds.left - kZoomMargin; sx < bounds.right + kZoomMargin; ++sx) {
+            const COLORREF c = canvas.Pixel(sx, sy);
+            if (c == CLR_INVALID) continue;
+            const int dx = x + (sx - bounds.left + kZoomMargin) * zoom, dy = y + (sy - bounds.top + kZoomMargin) * zoom;
+            for (int j = 0; j < zoom; ++j)
+                for (int i = 0; i < zoom; ++i) sheet.SetPixelValue(dx + i, dy + j, c);
+        }
+    }
+}
+
+void DrawCell(HDC dc, harness::Surface& sheet, const Section& section, const Cell& cell, int x, int y,
+              SheetReport& report) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int canvasWidth = section.CanvasWidth(), bodyHeight = section.BodyHeight();
+    RenderedCell rendered = RenderCell(cell, canvasWidth, bodyHeight, face);
+    NoteReport(cell, rendered, report);
+
+    const RECT body = {x, y, x + section.CellWidth(), y + bodyHeight};
+    Fill(dc, body, face);
+    sheet.CopyFrom(*rendered.canvas, 0, 0, canvasWidth, bodyHeight, x, y);
+    const RECT& b = rendered.bounds;
+    const int zoom = section.Zoom();
+    const int zoomWidth = (b.right - b.left + 2 * kZoomMargin) * zoom;
+    const int zoomHeight = (b.bottom - b.top + 2 * kZoomMargin) * zoom;
+    const int zoomX = x + canvasWidth + (body.right - x - canvasWidth - kPadding - zoomWidth) / 2;
+    const int zoomY = y + (bodyHeight - zoomHeight) / 2;
+    Magnify(sheet, *rendered.canvas, b, zoom, zoomX, zoomY);
+    RECT zoomFrame = {zoomX - 1, zoomY - 1, zoomX + zoomWidth + 1, zoomY + zoomHeight + 1};
+    Frame(dc, zoomFrame, kRule);
     if (!rendered.drawn) {
-        RECT inner = canvas;
+        RECT inner = body;
         InflateRect(&inner, -1, -1);
         gdi::Brush hatch(CreateHatchBrush(HS_BDIAGONAL, kRule));
         SetBkColor(dc, face);
         FillRect(dc, &inner, hatch.Get());
     }
-    Frame(dc, canvas, rendered.problems.empty() ? kRule : kAlarm);
+    Frame(dc, body, rendered.problems.empty() ? kRule : kAlarm);
     if (!rendered.problems.empty()) {
-        RECT inner = canvas;
+        RECT inner = body;
         InflateRect(&inner, -1, -1);
         Frame(dc, inner, kAlarm);
     }
 
     static const gdi::Font classFont = LabelFont(11, true);
     static const gdi::Font stateFont = LabelFont(11, false);
-    RECT line = {x + 3, y + canvasHeight + 2, x + kCellWidth - 3, y + canvasHeight + 16};
+    RECT line = {x + 3, body.bottom + 2, body.right - 3, body.bottom + 16};
     Text(dc, cell.className, line, classFont, kInk, DT_SINGLELINE | DT_END_ELLIPSIS);
-    RECT state = {x + 3, line.bottom, x + kCellWidth - 3, y + canvasHeight + kLabelHeight - 2};
+    RECT state = {x + 3, line.bottom, body.right - 3, body.bottom + kLabelHeight - 2};
     std::string stateText = cell.state;
     COLORREF colour = kInk;
     if (!rendered.drawn) {
@@ -128,7 +183,7 @@ std::unique_ptr<harness::Surface> RenderSheet(const std::vector<Cell>& cells, co
     int height = kMargin + kTitleHeight;
     for (const Section& s : sections) height += s.Height();
     height += kMargin;
-    const int width = 2 * kMargin + kColumns * kCellWidth + (kColumns - 1) * kGap;
+    const int width = 2 * kMargin + kContentWidth;
 
     std::unique_ptr<harness::Surface> sheet(new harness::Surface(width, height, kPaper));
     HDC dc = sheet->Dc();
@@ -140,15 +195,14 @@ std::unique_ptr<harness::Surface> RenderSheet(const std::vector<Cell>& cells, co
     int y = kMargin + kTitleHeight;
     for (const Section& section : sections) {
         RECT heading = {kMargin, y, width - kMargin, y + kHeadingHeight - 4};
-        Text(dc, section.className, heading, headingFont, kInk, DT_SINGLELINE | DT_BOTTOM);
+        Text(dc, section.Heading(), heading, headingFont, kInk, DT_SINGLELINE | DT_BOTTOM);
         RECT rule = {kMargin, y + kHeadingHeight - 3, width - kMargin, y + kHeadingHeight - 2};
         Fill(dc, rule, kRule);
         y += kHeadingHeight;
         for (size_t i = 0; i < section.cells.size(); ++i) {
-            const int column = static_cast<int>(i % kColumns), row = static_cast<int>(i / kColumns);
-            const int x = kMargin + column * (kCellWidth + kGap);
-            const int cellY = y + row * (section.canvasHeight + kLabelHeight + kGap);
-            DrawCell(dc, *sheet, *section.cells[i], x, cellY, section.canvasHeight, report);
+            const int column = static_cast<int>(i % section.Columns()), row = static_cast<int>(i / section.Columns());
+            DrawCell(dc, *sheet, section, *section.cells[i], kMargin + column * (section.CellWidth() + kGap),
+                     y + row * section.RowHeight(), report);
         }
         y += section.Height() - kHeadingHeight;
     }

@@ -29,7 +29,11 @@ struct Cell {
     int height;
     CellSetup setup;         // null: the control as placed
     HostSetup hostSetup;     // null: the default host
+    const char* group = nullptr;  // a part of the class's section with a heading of its own
 };
+
+// The cells with their group set.
+std::vector<Cell> InGroup(const char* group, std::vector<Cell> cells);
 
 // The table of every cell, class by class in registration order.
 std::vector<Cell> AllCells();

@@ -19,6 +19,11 @@ int ClassRank(const char* className) {
 
 }  // namespace
 
+std::vector<Cell> InGroup(const char* group, std::vector<Cell> cells) {
+    for (Cell& cell : cells) cell.group = group;
+    return cells;
+}
+
 std::vector<Cell> AllCells() {
     std::vector<Cell> cells;
     for (auto part : {BevelButtonCells, CaptionEncodingCells, WheelCells, ArrowCells, AppearanceCells, TriangleCells}) {
