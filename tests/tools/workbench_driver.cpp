@@ -1,6 +1,7 @@
 #include "workbench_driver.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include "tools/workbench/bench_protocol.h"
 
@@ -72,12 +73,7 @@ WorkbenchDriver::WorkbenchDriver() {
     WindowSearch search = {process_.dwProcessId, nullptr};
     EnumWindows(FindBenchWindow, reinterpret_cast<LPARAM>(&search));
     window_ = search.found;
-    if (!window_) {
-        startError_ = "the workbench window was not found";
-        return;
-    }
-    // Screenshots read the screen: keep the window above anything else shown there.
-    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!window_) startError_ = "the workbench window was not found";
 }
 
 WorkbenchDriver::~WorkbenchDriver() {
@@ -90,8 +86,8 @@ WorkbenchDriver::~WorkbenchDriver() {
     if (event_) CloseHandle(event_);
 }
 
-bool WorkbenchDriver::Sync() {
-    if (!PostMessageW(window_, SyncMessage(), 0, 0)) return false;
+bool WorkbenchDriver::Sync(unsigned request) {
+    if (!PostMessageW(window_, SyncMessage(), request, 0)) return false;
     HANDLE waits[2] = {event_, process_.hProcess};
     return WaitForMultipleObjects(2, waits, FALSE, kAnswerGuard) == WAIT_OBJECT_0;
 }
@@ -118,36 +114,22 @@ std::string WorkbenchDriver::StatusText() const {
     return narrow;
 }
 
-Screenshot WorkbenchDriver::Shoot() const {
+Screenshot WorkbenchDriver::Shoot() {
     Screenshot shot;
-    RECT client;
-    GetClientRect(window_, &client);
-    shot.width = client.right;
-    shot.height = client.bottom;
-    POINT origin = {0, 0};
-    ClientToScreen(window_, &origin);
-
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = shot.width;
-    info.bmiHeader.biHeight = -shot.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, shot.width, shot.height, screen, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-    const uint32_t* p = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < shot.width * shot.height; ++i)
-        shot.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    if (!Sync(workbench::kShootRequest)) return shot;
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, (eventName_ + workbench::kShotSuffix).c_str());
+    const void* view = mapping ? MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0) : nullptr;
+    if (view) {
+        workbench::ShotHeader header;
+        memcpy(&header, view, sizeof(header));
+        shot.width = header.width;
+        shot.height = header.height;
+        const uint32_t* p = reinterpret_cast<const uint32_t*>(static_cast<const char*>(view) + sizeof(header));
+        for (int i = 0; i < shot.width * shot.height; ++i)
+            shot.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
+        UnmapViewOfFile(view);
+    }
+    if (mapping) CloseHandle(mapping);
     return shot;
 }
 

@@ -1,5 +1,7 @@
 // Starts the workbench as a process of its own and drives it as a user would: posted
-// mouse and key messages, a look at its status line, screenshots of its window.
+// mouse and key messages, a look at its status line, screenshots of its window (read
+// back from the window's own device context, which holds what the window shows whatever
+// lies over it on the screen and whenever the display catches up).
 #pragma once
 
 #include <windows.h>
@@ -9,7 +11,7 @@
 
 namespace workbench_test {
 
-// The pixels of a window's client area, read back from the screen.
+// The pixels of a window's client area.
 struct Screenshot {
     int width = 0;
     int height = 0;
@@ -35,10 +37,10 @@ public:
     void PostKey(UINT vk);
     void PostChar(wchar_t ch);
     // Waits until the workbench has handled every message posted before and repainted.
-    bool Sync();
+    bool Sync(unsigned request = 0);
 
     std::string StatusText() const;
-    Screenshot Shoot() const;
+    Screenshot Shoot();
 
 private:
     std::string startError_;

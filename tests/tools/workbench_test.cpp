@@ -61,6 +61,12 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
     {
         SCOPED_TRACE("Placard");
         const RECT r = Bounds("Placard");
+        // The window shows what the placard drew: its black outline on the window's face.
+        const Screenshot shown = bench.Shoot();
+        ASSERT_FALSE(shown.pixels.empty());
+        EXPECT_EQ(RGB(0, 0, 0), shown.At(r.left, r.top));
+        EXPECT_EQ(RGB(0, 0, 0), shown.At(r.right - 1, r.bottom - 1));
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), shown.At(r.left - 1, r.top));
         bench.Click(r.left + 10, r.top + 5);
         // Its handler answers false, so the host sends no drag and no mouse up.
         EXPECT_EQ("Placard.MouseDown(10, 5)", bench.StatusText());
@@ -69,6 +75,7 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         SCOPED_TRACE("toggle bevel button");
         const RECT r = Bounds("ToggleButton");
         const Screenshot before = bench.Shoot();
+        ASSERT_FALSE(before.pixels.empty());
         ClickCentre("ToggleButton");
         EXPECT_EQ("ToggleButton.Action()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.GotFocus()  |  "
                   "Placard.MouseDown(10, 5)",
@@ -83,6 +90,7 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         SCOPED_TRACE("disclosure triangle");
         const RECT r = Bounds("DisclosureTriangle");
         const Screenshot before = bench.Shoot();
+        ASSERT_FALSE(before.pixels.empty());
         ClickCentre("DisclosureTriangle");
         const std::string status = bench.StatusText();
         EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()", status.substr(0, 61));

@@ -1,5 +1,7 @@
 #include "bench_window.h"
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "bench_layout.h"
@@ -43,6 +45,7 @@ BenchWindow::BenchWindow(const std::wstring& signalName) : signalName_(signalNam
 
 BenchWindow::~BenchWindow() {
     host_.reset();
+    if (shot_) CloseHandle(shot_);
     if (statusFont_) DeleteObject(statusFont_);
 }
 
@@ -319,6 +322,40 @@ void BenchWindow::Signal() {
     CloseHandle(event);
 }
 
+void BenchWindow::Shoot() {
+    if (signalName_.empty()) return;
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const ShotHeader header = {client.right, client.bottom};
+    const DWORD size = sizeof(header) + static_cast<DWORD>(header.width) * header.height * 4;
+    if (!shot_)
+        shot_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size,
+                                   (signalName_ + kShotSuffix).c_str());
+    void* view = shot_ ? MapViewOfFile(shot_, FILE_MAP_WRITE, 0, 0, size) : nullptr;
+    if (!view) return;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = header.width;
+    info.bmiHeader.biHeight = -header.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC window = GetDC(hwnd_);
+    HDC memory = CreateCompatibleDC(window);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, header.width, header.height, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    memcpy(view, &header, sizeof(header));
+    memcpy(static_cast<char*>(view) + sizeof(header), bits, size - sizeof(header));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(hwnd_, window);
+    UnmapViewOfFile(view);
+}
+
 LRESULT CALLBACK BenchWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
@@ -379,6 +416,7 @@ LRESULT BenchWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == SyncMessage()) {
         Settle();
         UpdateWindow(hwnd_);
+        if (wParam == kShootRequest) Shoot();
         Signal();
         return 0;
     }

@@ -54,6 +54,8 @@ private:
     void Settle();
     void ShowSurface(const RECT& rect);
     void Signal();
+    // Copies the client area as the window shows it into the shot file mapping.
+    void Shoot();
 
     std::wstring signalName_;
     HWND hwnd_ = nullptr;
@@ -73,6 +75,7 @@ private:
     bool painting_ = false;  // redraws of WM_PAINT are shown by its own blit
     POINT lastMouse_ = {0, 0};
     int lastKeyCode_ = 0;
+    HANDLE shot_ = nullptr;
     int depth_ = 0;  // calls into the plugin in progress (a pop-up menu runs inside one)
 };
 
