@@ -1,0 +1,154 @@
+#include "controls/bevel_button/bevel_button_geometry.h"
+
+namespace bevel {
+namespace {
+
+// Property values are the host's 32-bit integers; positions wrap as 32-bit values do.
+LONG Wrap(int64_t value) { return static_cast<LONG>(static_cast<uint32_t>(value)); }
+
+// Halves toward zero, as the placement rules ask.
+int64_t Half(int64_t value) { return value / 2; }
+
+int64_t Width(const RECT& r) { return int64_t(r.right) - r.left; }
+int64_t Height(const RECT& r) { return int64_t(r.bottom) - r.top; }
+
+}  // namespace
+
+FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType) {
+    switch (bevel) {
+    case 3:
+    case 5:
+    case 6:
+        return {0, buttonType};
+    case 7:
+        return {0, 1};
+    default:
+        return {bevel, buttonType};
+    }
+}
+
+int RingCount(int32_t bevel, const RECT& bounds) {
+    const int64_t rings = bevel == 4 ? 0 : bevel;
+    if (rings < 0) return 0;
+    // Ring i is drawn on the bounds shrunk by i + 1, which must still hold pixels.
+    const int64_t shorter = Width(bounds) < Height(bounds) ? Width(bounds) : Height(bounds);
+    const int64_t room = shorter > 1 ? (shorter - 1) / 2 : 0;
+    return static_cast<int>(rings + 1 < room ? rings + 1 : room);
+}
+
+RECT ContentRect(const RECT& bounds, int rings) {
+    const int64_t inset = int64_t(rings) + 1;
+    RECT c = {Wrap(bounds.left + inset), Wrap(bounds.top + inset), Wrap(bounds.right - inset),
+              Wrap(bounds.bottom - inset)};
+    return c;
+}
+
+ThemedState ThemedButtonState(bool pressed, bool value, bool hover) {
+    if (pressed) return kThemedPressed;
+    if (value) return hover ? kThemedHotChecked : kThemedChecked;
+    return hover ? kThemedHot : kThemedNormal;
+}
+
+POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t iconDX, int32_t iconDY) {
+    const int64_t left = c.left + int64_t(iconDX);
+    const int64_t right = c.right - int64_t(w) - iconDX;
+    const int64_t top = c.top + int64_t(iconDY);
+    const int64_t bottom = c.bottom - int64_t(h) - iconDY;
+    int64_t x = c.left + Half(Width(c) - w);
+    int64_t y = c.top + Half(Height(c) - h);
+    switch (iconAlign) {
+    case 0:
+    case 2: x = left; break;
+    case 3: x = right; break;
+    case 4: y = top; break;
+    case 5: y = bottom; break;
+    case 6: x = left; y = top; break;
+    case 7: x = left; y = bottom; break;
+    case 8: x = right; y = top; break;
+    case 9: x = right; y = bottom; break;
+    default: break;  // 1 and every other value: centred
+    }
+    POINT p = {Wrap(x), Wrap(y)};
+    return p;
+}
+
+POINT CaptionOrigin(const CaptionLayout& l) {
+    const RECT& c = l.content;
+    int64_t tx = c.left + Half(Width(c) - l.textWidth);
+    int64_t ty = c.top + Half(Height(c) - l.textHeight);
+    const bool besideIcon = l.hasIcon && (l.captionPlacement == 2 || l.captionPlacement == 3);
+    if (l.hasIcon) {
+        switch (l.captionPlacement) {
+        case 2: tx = int64_t(l.icon.x) + l.iconWidth + l.captionDelta; break;
+        case 3: tx = int64_t(l.icon.x) - l.textWidth - l.captionDelta; break;
+        case 4: ty = int64_t(l.icon.y) + l.iconHeight + 2; break;
+        case 5: ty = int64_t(l.icon.y) - l.textHeight - 2; break;
+        default: break;
+        }
+    }
+    if (!besideIcon) {
+        switch (l.captionAlign) {
+        case 0:
+        case 2: tx = c.left + int64_t(l.captionDelta); break;
+        case 1: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
+        default: break;  // 3 and every other value: centred
+        }
+    }
+    POINT p = {Wrap(tx), Wrap(ty)};
+    return p;
+}
+
+HostRect IconRect(POINT origin, int32_t w, int32_t h, bool pressed) {
+    const int shift = pressed ? 1 : 0;
+    HostRect r;
+    r.top = static_cast<int16_t>(static_cast<int16_t>(origin.y) + shift);
+    r.left = static_cast<int16_t>(static_cast<int16_t>(origin.x) + shift);
+    r.bottom = static_cast<int16_t>(static_cast<int16_t>(int64_t(origin.y) + h) + shift);
+    r.right = static_cast<int16_t>(static_cast<int16_t>(int64_t(origin.x) + w) + shift);
+    return r;
+}
+
+RECT ClipRect(const RECT& content, const HostRect& bounds, bool offscreen) {
+    RECT r = content;
+    if (!offscreen) OffsetRect(&r, -bounds.left, -bounds.top);
+    return r;
+}
+
+RECT FocusRect(const RECT& bounds) {
+    RECT r = bounds;
+    InflateRect(&r, -3, -3);
+    return r;
+}
+
+MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
+    MenuIndicator m = {};
+    m.kind = MenuIndicator::kNone;
+    const LONG middle = Wrap(c.top + Half(Height(c)));
+    auto cut = [](int64_t v) { return static_cast<int16_t>(v); };
+    if (hasMenu == 1) {
+        if (themed) {
+            m.kind = MenuIndicator::kTriangle;
+            m.vertices[0] = {c.right - 10, middle - 1};
+            m.vertices[1] = {c.right - 6, middle - 1};
+            m.vertices[2] = {c.right - 8, middle + 1};
+        } else {
+            m.kind = MenuIndicator::kPopupArrow;
+            m.arrow = {cut(int64_t(c.bottom) - 6), cut(int64_t(c.right) - 10), cut(c.bottom), cut(c.right)};
+            m.facing = 3;  // large, pointing down
+        }
+    } else if (hasMenu == 2) {
+        if (themed) {
+            m.kind = MenuIndicator::kTriangle;
+            m.vertices[0] = {c.right - 8, middle - 2};
+            m.vertices[1] = {c.right - 6, middle};
+            m.vertices[2] = {c.right - 8, middle + 2};
+        } else {
+            m.kind = MenuIndicator::kPopupArrow;
+            m.arrow = {cut(int64_t(c.bottom) - 10), cut(int64_t(c.right) - 6), cut(c.bottom), cut(c.right)};
+            m.facing = 0;  // large, pointing right
+        }
+    }
+    return m;
+}
+
+}  // namespace bevel
