@@ -6,7 +6,7 @@
 #include "support/nt_platform.h"
 #include "text/text_conversion.h"
 
-namespace bevel {
+namespace bevel_button {
 namespace {
 
 template <typename Char>
@@ -70,4 +70,4 @@ void CaptionText::Draw(HDC dc, RECT rect) const {
         DrawTextA(dc, converted_.CString(), static_cast<int>(converted_.Length()), &rect, kCaptionFormat);
 }
 
-}  // namespace bevel
+}  // namespace bevel_button

@@ -10,7 +10,7 @@
 #include "host/host_types.h"
 #include "text/string_ref.h"
 
-namespace bevel {
+namespace bevel_button {
 
 // The text with every accelerator ampersand dropped and each doubled one made single.
 std::string StripAmpersands(const char* text, size_t n);
@@ -36,4 +36,4 @@ private:
     text::StringRef converted_;
 };
 
-}  // namespace bevel
+}  // namespace bevel_button

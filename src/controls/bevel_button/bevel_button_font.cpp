@@ -4,7 +4,7 @@
 
 #include "text/string_operations.h"
 
-namespace bevel {
+namespace bevel_button {
 namespace {
 
 struct FaceMapping {
@@ -42,4 +42,4 @@ gdi::Font CreateCaptionFont(const CaptionFontSpec& spec) {
                                  static_cast<DWORD>(spec.charset), 0, 0, 0, 0, WindowsFaceName(spec.textFont)));
 }
 
-}  // namespace bevel
+}  // namespace bevel_button

@@ -5,7 +5,7 @@
 
 #include "support/gdi_guards.h"
 
-namespace bevel {
+namespace bevel_button {
 
 // The Windows face name for a font name of the host: the classic system and font names
 // map to their Windows counterparts (letter case does not matter); any other name is
@@ -24,4 +24,4 @@ struct CaptionFontSpec {
 // A new font for the caption (character height TextSize, or 12 when it is 0).
 gdi::Font CreateCaptionFont(const CaptionFontSpec& spec);
 
-}  // namespace bevel
+}  // namespace bevel_button

@@ -1,6 +1,6 @@
 #include "controls/bevel_button/bevel_button_geometry.h"
 
-namespace bevel {
+namespace bevel_button {
 namespace {
 
 // Property values are the host's 32-bit integers; positions wrap as 32-bit values do.
@@ -151,4 +151,4 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
     return m;
 }
 
-}  // namespace bevel
+}  // namespace bevel_button

@@ -7,7 +7,7 @@
 
 #include "host/host_types.h"
 
-namespace bevel {
+namespace bevel_button {
 
 // Bevel values the button has no look for are folded before drawing: 3, 5 and 6 become 0;
 // 7 becomes 0 and makes the button a toggle.
@@ -69,4 +69,4 @@ struct MenuIndicator {
 };
 MenuIndicator MenuIndicatorFor(const RECT& content, int32_t hasMenu, bool themed);
 
-}  // namespace bevel
+}  // namespace bevel_button
