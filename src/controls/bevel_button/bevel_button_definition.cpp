@@ -5,6 +5,7 @@
 #include "controls/bevel_button/bevel_button_lifecycle.h"
 #include "controls/bevel_button/bevel_button_mouse.h"
 #include "controls/bevel_button/bevel_button_properties.h"
+#include "controls/bevel_button/bevel_button_redraw.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "controls/bevel_button/bevel_button_rows.h"
 #include "registry/control_definitions.h"
@@ -93,7 +94,7 @@ AttributeEntry bevelButtonAttributes[] = {
 BehaviourTable bevelButtonBehaviour = {
     Construct,                       // 0
     Destruct,                        // 1
-    nullptr,                         // 2 redraw
+    bevel_button::Redraw,            // 2
     MouseDown,                       // 3
     MouseDrag,                       // 4
     MouseUp,                         // 5
@@ -103,7 +104,7 @@ BehaviourTable bevelButtonBehaviour = {
     support::OpenCallback,           // 9
     support::CloseCallback,          // 10
     nullptr,                         // 11 idle
-    nullptr,                         // 12 offscreen redraw
+    bevel_button::OffscreenRedraw,   // 12
     nullptr,                         // 13 special background
     ConstantChanging,                // 14
     DroppedNewInstance,              // 15

@@ -65,6 +65,9 @@ RECT DrawRings(HDC dc, RECT c, int rings, bool down) {
 void DrawParentBackground(ControlInstance instance, HDC dc, const RECT& r) {
     HWND handle = host::QORAGetControlHandle(instance);
     HWND tab = support::EnclosingTabControl(handle);
+    // The parent paints its whole background; only the button's part of it is wanted.
+    gdi::ClipSave savedClip(dc);
+    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
     if (!tab) {
         theme::DrawThemeParentBackground(handle, dc, nullptr);
         return;
@@ -135,6 +138,7 @@ void DrawContent(HDC dc, const BevelButtonData& d, const Look& look, const RECT&
 void DrawMenuIndicator(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelButtonData& d,
                        const Look& look, const RECT& c, bool offscreen) {
     const MenuIndicator indicator = MenuIndicatorFor(c, d.HasMenu, look.themed);
+    if (!IndicatorFits(indicator, c)) return;
     if (indicator.kind == MenuIndicator::kTriangle) {
         gdi::Selection brush(dc, GetStockObject(look.enabled ? BLACK_BRUSH : LTGRAY_BRUSH));
         Polygon(dc, indicator.vertices, 3);
@@ -147,6 +151,7 @@ void Paint(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelB
            bool offscreen, const text::StringRef& captionText) {
     RECT r;
     SetRect(&r, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    if (IsRectEmpty(&r)) return;  // no pixel belongs to the button
     const HTHEME_HANDLE theme = bevelButtonTheme.Handle();
     const Look look = {host::QORAGetControlEnabled(instance), theme != nullptr && d.Bevel == kThemedBevel};
     const bool down = d.pressed || d.Value;
@@ -157,12 +162,13 @@ void Paint(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelB
     if (!look.themed) {
         FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(look.enabled ? BLACK_BRUSH : DKGRAY_BRUSH)));
         if (look.enabled) c = DrawRings(dc, c, RingCount(d.Bevel, r), down);
-        FillRect(dc, &c, face.Get());
-    } else if (look.enabled) {
+        if (!IsRectEmpty(&c)) FillRect(dc, &c, face.Get());
+    } else if (look.enabled && !IsRectEmpty(&c)) {
         DrawToolbarButton(instance, dc, theme, d, r, c);
     }
 
-    {
+    // Inverted rectangles would be normalised by GDI and drawn outside the bounds.
+    if (!IsRectEmpty(&c)) {
         gdi::ClipSave savedClip(dc);
         const RECT clip = ClipRect(c, bounds, offscreen);
         gdi::Region clipRegion(CreateRectRgnIndirect(&clip));

@@ -1,5 +1,7 @@
 #include "controls/bevel_button/bevel_button_geometry.h"
 
+#include "controls/popup_arrow/draw_popup_arrow.h"
+
 namespace bevel_button {
 namespace {
 
@@ -149,6 +151,24 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         }
     }
     return m;
+}
+
+bool IndicatorFits(const MenuIndicator& indicator, const RECT& c) {
+    POINT vertices[3];
+    switch (indicator.kind) {
+    case MenuIndicator::kTriangle:
+        for (int i = 0; i < 3; ++i) vertices[i] = indicator.vertices[i];
+        break;
+    case MenuIndicator::kPopupArrow:
+        if (!PopupArrowVertices(indicator.facing, indicator.arrow.left, indicator.arrow.top, vertices)) return false;
+        break;
+    default:
+        return false;
+    }
+    // A triangle's outline and fill lie within the box of its vertices.
+    for (const POINT& p : vertices)
+        if (p.x < c.left || p.x >= c.right || p.y < c.top || p.y >= c.bottom) return false;
+    return true;
 }
 
 }  // namespace bevel_button

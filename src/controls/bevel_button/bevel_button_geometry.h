@@ -68,5 +68,8 @@ struct MenuIndicator {
     int32_t facing;     // kPopupArrow
 };
 MenuIndicator MenuIndicatorFor(const RECT& content, int32_t hasMenu, bool themed);
+// True when every pixel of the indicator lies in the content rectangle; a button too
+// small for its indicator goes without it rather than have it drawn over its neighbours.
+bool IndicatorFits(const MenuIndicator& indicator, const RECT& content);
 
 }  // namespace bevel_button

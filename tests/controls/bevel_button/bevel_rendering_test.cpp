@@ -1,0 +1,334 @@
+// The classic look of the bevel button, pixel by pixel: rings, face, disabled frame,
+// pressed and Value looks, icon, focus ring and menu arrow.
+#include <algorithm>
+#include <memory>
+
+#include "bevel_drawing_fixture.h"
+
+namespace {
+
+using namespace bevel_test;
+
+class BevelRendering : public BevelDrawing {};
+
+TEST_F(BevelRendering, RingsInsideABlackFrame) {
+    // Bevel 0, 1, 2: one, two, three rings; the face starts 2, 3, 4 pixels in.
+    for (int bevel = 0; bevel <= 2; ++bevel) {
+        Button().SetInteger("Bevel", bevel);
+        Button().Redraw();
+        ExpectedImage image(BoundsRect());
+        PaintClassic(image, BoundsRect(), bevel + 1, false);
+        EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); })) << "Bevel " << bevel;
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), Window(kBounds.left + bevel + 2, kBounds.top + bevel + 2));
+        EXPECT_NE(GetSysColor(COLOR_BTNFACE), Window(kBounds.left + bevel + 1, kBounds.top + bevel + 1));
+    }
+    ExpectBalanced();
+}
+
+TEST_F(BevelRendering, UnsupportedBevelsFoldBeforeDrawing) {
+    struct Case {
+        int32_t bevel, type, foldedBevel, foldedType;
+    } cases[] = {{3, 2, 0, 2}, {5, 0, 0, 0}, {6, 2, 0, 2}, {7, 0, 0, 1}, {7, 2, 0, 1}, {2, 2, 2, 2}};
+    for (const Case& c : cases) {
+        Button().SetInteger("Bevel", c.bevel);
+        Button().SetInteger("ButtonType", c.type);
+        Button().Redraw();
+        EXPECT_EQ(c.foldedBevel, Button().GetInteger("Bevel")) << c.bevel;
+        EXPECT_EQ(c.foldedType, Button().GetInteger("ButtonType")) << c.bevel;
+        ExpectedImage image(BoundsRect());
+        PaintClassic(image, BoundsRect(), c.foldedBevel + 1, false);
+        EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); })) << "Bevel " << c.bevel;
+    }
+}
+
+TEST_F(BevelRendering, ToolbarBevelWithoutVisualStylesDrawsOneRing) {
+    harness::Platform().forcedThemeActive = 0;
+    harness::PlacedControl& plain = host_.Place("BevelButton", {40, 20, 62, 80});
+    plain.SetInteger("Bevel", 4);
+    HostString empty = host_.NewString("");
+    plain.SetString("Caption", empty);
+    host_.Release(empty);
+    plain.Redraw();
+    const RECT r = {20, 40, 80, 62};
+    ExpectedImage image(r);
+    PaintClassic(image, r, 1, false);
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+    EXPECT_EQ(4, plain.GetInteger("Bevel"));  // not folded
+    host_.Remove(plain);
+}
+
+TEST_F(BevelRendering, OutsizedBevelStaysInsideTheBounds) {
+    Button().SetInteger("Bevel", 0x7FFFFFFF);
+    Button().Redraw();
+    // Ten rings fill the 22-pixel height; nothing lands outside the bounds.
+    const COLORREF background = host_.Options().windowBackground;
+    for (int x = kBounds.left - 1; x <= kBounds.right; ++x) {
+        EXPECT_EQ(background, Window(x, kBounds.top - 1));
+        EXPECT_EQ(background, Window(x, kBounds.bottom));
+    }
+    EXPECT_EQ(RGB(0, 0, 0), Window(kBounds.left, kBounds.top));
+    Button().SetInteger("Bevel", -3);
+    Button().Redraw();
+    ExpectedImage image(BoundsRect());
+    PaintClassic(image, BoundsRect(), 0, false);  // a frame and the face
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+}
+
+TEST_F(BevelRendering, SmallAndEmptyBoundsDrawOnlyInside) {
+    SetCaption("&Wide caption");
+    SetField(kHasFocusField, 1);
+    Button().SetInteger("HasMenu", 1);
+    const COLORREF fill = RGB(0x12, 0x34, 0x56);
+    const HostRect cases[] = {{10, 20, 16, 26}, {10, 20, 11, 21}, {10, 20, 10, 20}, {30, 40, 10, 20},
+                              {10, 20, 13, 90}, {10, 32700, 40, -32700}};
+    for (const HostRect& b : cases) {
+        Button().bounds = b;
+        for (int bevel : {0, 2, 4}) {
+            Button().SetInteger("Bevel", bevel);
+            harness::GraphicsObject* g = host_.NewOffscreenGraphics(120, 60, 0, 0, fill);
+            Button().OffscreenRedraw(g);
+            int outside = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 120; ++x)
+                    if (!(x >= b.left && x < b.right && y >= b.top && y < b.bottom) && g->Pixel(x, y) != fill)
+                        ++outside;
+            EXPECT_EQ(0, outside) << b.top << " " << b.left << " " << b.bottom << " " << b.right << " Bevel " << bevel;
+            host_.ReleaseObject(g);
+        }
+    }
+    ExpectBalanced();
+}
+
+TEST_F(BevelRendering, PressedAndValueLooks) {
+    struct Case {
+        bool pressed, value;
+    } cases[] = {{true, false}, {false, true}, {true, true}};
+    for (int bevel = 0; bevel <= 2; ++bevel) {
+        for (const Case& c : cases) {
+            Button().SetInteger("Bevel", bevel);
+            SetField(kPressedField, c.pressed);
+            Button().SetBoolean("Value", c.value);
+            Button().Redraw();
+            ExpectedImage image(BoundsRect());
+            PaintClassic(image, BoundsRect(), bevel + 1, true);
+            EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }))
+                << "Bevel " << bevel << " pressed " << c.pressed << " value " << c.value;
+        }
+    }
+}
+
+TEST_F(BevelRendering, DisabledFrameFaceAndEmbossedCaption) {
+    SetCaption("Hi");
+    Button().enabled = false;
+    Button().SetInteger("Bevel", 2);  // rings are not drawn while disabled
+    Button().Redraw();
+    const RECT r = BoundsRect();
+    ExpectedImage image(r);
+    LOGBRUSH frame = {};
+    GetObjectA(GetStockObject(DKGRAY_BRUSH), sizeof(frame), &frame);
+    image.Frame(r, frame.lbColor);
+    std::unique_ptr<harness::Surface> own(NewSurface(GetSysColor(COLOR_BTNFACE)));
+    OwnCaption caption;
+    caption.text = caption.shown = L"Hi";
+    const RECT c = Inset(r, 1);
+    const POINT at = DrawOwnCaption(*own, caption, c, GetSysColor(COLOR_BTNHIGHLIGHT), 1);
+    DrawOwnCaption(*own, caption, c, GetSysColor(COLOR_BTNSHADOW), 0, &at.x);
+    image.TakeFrom(*own, c);
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+    // Both colours show: the emboss is really there.
+    bool highlight = false, shadow = false;
+    for (int y = c.top; y < c.bottom; ++y)
+        for (int x = c.left; x < c.right; ++x) {
+            highlight |= Window(x, y) == GetSysColor(COLOR_BTNHIGHLIGHT);
+            shadow |= Window(x, y) == GetSysColor(COLOR_BTNSHADOW);
+        }
+    EXPECT_TRUE(highlight && shadow);
+}
+
+TEST_F(BevelRendering, CaptionWhiteAndMovedOnlyWhilePressed) {
+    SetCaption("Go");
+    OwnCaption caption;
+    caption.text = caption.shown = L"Go";
+    const RECT r = BoundsRect(), c = Inset(r, 2);
+    struct Case {
+        bool pressed, value;
+        COLORREF colour;
+        int shift;
+    } cases[] = {{true, false, RGB(255, 255, 255), 1},
+                 {false, true, GetSysColor(COLOR_BTNTEXT), 0},
+                 {false, false, GetSysColor(COLOR_BTNTEXT), 0}};
+    for (const Case& k : cases) {
+        SetField(kPressedField, k.pressed);
+        Button().SetBoolean("Value", k.value);
+        Button().Redraw();
+        const bool down = k.pressed || k.value;
+        std::unique_ptr<harness::Surface> own(NewSurface(GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNFACE)));
+        DrawOwnCaption(*own, caption, c, k.colour, k.shift);
+        ExpectedImage image(r);
+        PaintClassic(image, r, 1, down);
+        image.TakeFrom(*own, c);
+        EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); })) << "pressed " << k.pressed;
+    }
+}
+
+TEST_F(BevelRendering, IconCentredAndMovedOneWhilePressed) {
+    HostObject icon = host_.NewPicture(8, 6, RGB(200, 10, 10), 7);
+    Button().SetObject("Icon", icon);
+    host_.ReleaseObject(icon);
+    Button().SetInteger("IconAlign", 1);
+    const RECT c = Inset(BoundsRect(), 2);
+    const int x = c.left + (c.right - c.left - 8) / 2, y = c.top + (c.bottom - c.top - 6) / 2;
+    for (int pressed = 0; pressed <= 1; ++pressed) {
+        SetField(kPressedField, static_cast<uint8_t>(pressed));
+        host_.ClearLog();
+        Button().Redraw();
+        char expected[64];
+        snprintf(expected, sizeof(expected), "drawPicture %d %d %d %d 7", y + pressed, x + pressed, y + 6 + pressed,
+                 x + 8 + pressed);
+        const std::vector<std::string> log = host_.LogTexts();
+        EXPECT_NE(log.end(), std::find(log.begin(), log.end(), expected)) << expected;
+        ExpectedImage image(BoundsRect());
+        PaintClassic(image, BoundsRect(), 1, pressed != 0);
+        image.Fill({x + pressed, y + pressed, x + 8 + pressed, y + 6 + pressed}, RGB(200, 10, 10));
+        EXPECT_TRUE(image.Matches([&](int px, int py) { return Window(px, py); })) << "pressed " << pressed;
+    }
+}
+
+TEST_F(BevelRendering, IconIsClippedToTheContent) {
+    HostObject icon = host_.NewPicture(80, 40, RGB(200, 10, 10));
+    Button().SetObject("Icon", icon);
+    host_.ReleaseObject(icon);
+    Button().SetInteger("Bevel", 1);
+    Button().Redraw();
+    ExpectedImage image(BoundsRect());
+    PaintClassic(image, BoundsRect(), 2, false);
+    image.Fill(Inset(BoundsRect(), 3), RGB(200, 10, 10));
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+}
+
+TEST_F(BevelRendering, FocusRingOnlyWhenFocusedEnabledAndNotPressed) {
+    struct Case {
+        bool focus, enabled, pressed, ring;
+    } cases[] = {{true, true, false, true},   {false, true, false, false}, {true, false, false, false},
+                 {true, true, true, false}};
+    const RECT r = BoundsRect();
+    const RECT ring = Inset(r, 3);
+    for (const Case& k : cases) {
+        SetField(kHasFocusField, k.focus);
+        SetField(kPressedField, k.pressed);
+        Button().enabled = k.enabled;
+        Button().Redraw();
+        // The focus ring's expected look: DrawFocusRect on the same face, drawn by the test.
+        std::unique_ptr<harness::Surface> own(NewSurface(GetSysColor(k.pressed ? COLOR_BTNSHADOW : COLOR_BTNFACE)));
+        if (k.ring) DrawFocusRect(own->Dc(), &ring);
+        ExpectedImage image(r);
+        image.TakeFrom(*own, Inset(r, 2));
+        EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }))
+            << "focus " << k.focus << " enabled " << k.enabled << " pressed " << k.pressed;
+    }
+}
+
+TEST_F(BevelRendering, ClassicMenuArrows) {
+    const RECT r = BoundsRect();
+    struct Case {
+        int32_t hasMenu;
+        bool enabled;
+    } cases[] = {{1, true}, {1, false}, {2, true}, {2, false}, {3, true}};
+    for (const Case& k : cases) {
+        Button().SetInteger("HasMenu", k.hasMenu);
+        Button().enabled = k.enabled;
+        Button().Redraw();
+        // The content rectangle as the rings leave it; the arrow hangs from its right side.
+        const RECT c = Inset(r, k.enabled ? 2 : 1);
+        const POINT down[3] = {{c.right - 10, c.bottom - 6}, {c.right - 2, c.bottom - 6}, {c.right - 6, c.bottom - 2}};
+        const POINT right[3] = {{c.right - 6, c.bottom - 10}, {c.right - 2, c.bottom - 6}, {c.right - 6, c.bottom - 2}};
+        std::unique_ptr<harness::Surface> own(NewSurface(GetSysColor(COLOR_BTNFACE)));
+        if (k.hasMenu == 1 || k.hasMenu == 2) {
+            HGDIOBJ previous = SelectObject(own->Dc(), GetStockObject(k.enabled ? BLACK_BRUSH : LTGRAY_BRUSH));
+            Polygon(own->Dc(), k.hasMenu == 1 ? down : right, 3);
+            SelectObject(own->Dc(), previous);
+        }
+        ExpectedImage image(r);
+        if (k.enabled) PaintClassic(image, r, 1, false);
+        image.TakeFrom(*own, c);
+        EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }))
+            << "HasMenu " << k.hasMenu << " enabled " << k.enabled;
+    }
+    // The down arrow's top-left corner: 10 left of and 6 above the content's bottom-right.
+    const RECT c = Inset(r, 2);
+    Button().SetInteger("HasMenu", 1);
+    Button().enabled = true;
+    Button().Redraw();
+    EXPECT_EQ(RGB(0, 0, 0), Window(c.right - 10, c.bottom - 6));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), Window(c.right - 11, c.bottom - 6));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), Window(c.right - 10, c.bottom - 7));
+}
+
+TEST_F(BevelRendering, OffscreenDrawingMatchesTheWindowDrawing) {
+    SetCaption("&Move");
+    Button().SetInteger("Bevel", 1);
+    Button().SetInteger("HasMenu", 1);
+    SetField(kHasFocusField, 1);
+    Button().Redraw();
+    // The graphics' origin (15, 5) puts the button at (5, 5) of the offscreen surface.
+    harness::GraphicsObject* offscreen = host_.NewOffscreenGraphics(70, 30, 15, 5);
+    Button().OffscreenRedraw(offscreen);
+    ExpectedImage image(BoundsRect());
+    for (int y = kBounds.top; y < kBounds.bottom; ++y)
+        for (int x = kBounds.left; x < kBounds.right; ++x) image.Set(x, y, Window(x, y));
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return offscreen->Pixel(x - 15, y - 5); }));
+    host_.ReleaseObject(offscreen);
+}
+
+TEST_F(BevelRendering, SelectionsRestoredAndObjectsDeletedOnEveryPath) {
+    HostObject icon = host_.NewPicture(8, 8, RGB(1, 2, 3));
+    Button().SetObject("Icon", icon);
+    host_.ReleaseObject(icon);
+    SetCaption("&Odd && even");
+    SetField(kHasFocusField, 1);
+    for (int hasMenu = 0; hasMenu <= 2; ++hasMenu)
+        for (int enabled = 0; enabled <= 1; ++enabled)
+            for (int pressed = 0; pressed <= 1; ++pressed) {
+                Button().SetInteger("HasMenu", hasMenu);
+                Button().enabled = enabled != 0;
+                SetField(kPressedField, static_cast<uint8_t>(pressed));
+                Button().Redraw();
+                harness::GraphicsObject* offscreen = host_.NewOffscreenGraphics(70, 30, 15, 5);
+                Button().OffscreenRedraw(offscreen);
+                for (const std::string& p : offscreen->SelectionProblems()) ADD_FAILURE() << p;
+                host_.ReleaseObject(offscreen);
+            }
+    ExpectBalanced();
+    EXPECT_GT(harness::Platform().objectsCreated, 0);
+}
+
+// A host without some entries: each drawing still balances and draws what it can.
+class BevelWithheldEntry : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BevelWithheldEntry, DrawingStaysBalanced) {
+    harness::HostOptions options;
+    options.withheld = {GetParam()};
+    harness::EmulatedHost host(options);
+    harness::PlacedControl& button = host.Place("BevelButton", {10, 20, 32, 80});
+    HostString caption = host.NewString("&Menu");
+    button.SetString("Caption", caption);
+    host.Release(caption);
+    button.SetInteger("HasMenu", 1);
+    button.Field<uint8_t>(kHasFocusField) = 1;
+    button.Redraw();
+    harness::GraphicsObject* offscreen = host.NewOffscreenGraphics(70, 30, 15, 5);
+    button.OffscreenRedraw(offscreen);
+    host.ReleaseObject(offscreen);
+    for (const std::string& e : host.Errors()) ADD_FAILURE() << "host: " << e;
+    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "null DC: " << f;
+    EXPECT_TRUE(harness::Platform().liveObjects.empty());
+    host.Remove(button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BevelWithheldEntry,
+                         ::testing::Values("QORAGraphicsDC", "QORAGetControlEnabled", "PluginInterpretConstantValue",
+                                           "GetControlBounds", "QORAGetGraphicsOrigin", "QORAGetStringEncoding",
+                                           "QORAGetWin32Charset", "drawPicturePrimitive", "QORAGetControlHandle"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The toolbar look of a Bevel of 4 while visual styles are active: the part and state
+// handed to the theme, the parent's background in the normal state, and pixels equal to
+// the test's own drawing of that part and state with the real "Toolbar" theme.
+#include <memory>
+
+#include "bevel_drawing_fixture.h"
+
+namespace {
+
+using namespace bevel_test;
+
+// The real visual-styles library, used by the test for its own drawings.
+class RealTheme {
+public:
+    RealTheme() : module_(LoadLibraryA("uxtheme.dll")) {
+        if (!module_) return;
+        open_ = reinterpret_cast<Open>(GetProcAddress(module_, "OpenThemeData"));
+        close_ = reinterpret_cast<Close>(GetProcAddress(module_, "CloseThemeData"));
+        active_ = reinterpret_cast<Active>(GetProcAddress(module_, "IsThemeActive"));
+        draw_ = reinterpret_cast<Draw>(GetProcAddress(module_, "DrawThemeBackground"));
+        parent_ = reinterpret_cast<Parent>(GetProcAddress(module_, "DrawThemeParentBackground"));
+        if (open_ && active_ && active_()) theme_ = open_(nullptr, L"Toolbar");
+    }
+    ~RealTheme() {
+        if (theme_ && close_) close_(theme_);
+        if (module_) FreeLibrary(module_);
+    }
+    bool Usable() const { return theme_ && draw_ && parent_; }
+    void DrawButton(HDC dc, int state, const RECT& r) const { draw_(theme_, dc, 1, state, &r, nullptr); }
+    void DrawParent(HWND window, HDC dc, const RECT* r) const { parent_(window, dc, r); }
+
+private:
+    typedef HANDLE(WINAPI* Open)(HWND, LPCWSTR);
+    typedef HRESULT(WINAPI* Close)(HANDLE);
+    typedef BOOL(WINAPI* Active)();
+    typedef HRESULT(WINAPI* Draw)(HANDLE, HDC, int, int, const RECT*, const RECT*);
+    typedef HRESULT(WINAPI* Parent)(HWND, HDC, const RECT*);
+    HMODULE module_;
+    Open open_ = nullptr;
+    Close close_ = nullptr;
+    Active active_ = nullptr;
+    Draw draw_ = nullptr;
+    Parent parent_ = nullptr;
+    HANDLE theme_ = nullptr;
+};
+
+std::vector<harness::ThemeCall> DrawingCalls() {
+    std::vector<harness::ThemeCall> calls;
+    for (const harness::ThemeCall& call : harness::Platform().themeCalls)
+        if (call.function == "DrawThemeBackground" || call.function == "DrawThemeParentBackground")
+            calls.push_back(call);
+    return calls;
+}
+
+class BevelThemed : public BevelDrawing {
+protected:
+    explicit BevelThemed(harness::HostOptions options = harness::HostOptions()) : BevelDrawing(options) {}
+    void SetUp() override {
+        if (!real_.Usable() || !host_.WindowHandle()) GTEST_SKIP() << "visual styles are not active";
+        BevelDrawing::SetUp();
+        Button().SetInteger("Bevel", 4);
+    }
+    void TearDown() override {
+        if (button_) BevelDrawing::TearDown();
+    }
+    // The test's own drawing of the toolbar button in a state, over the window's background.
+    std::unique_ptr<harness::Surface> OwnButton(int state, const RECT* parentArea = nullptr) {
+        std::unique_ptr<harness::Surface> own(NewSurface(host_.Options().windowBackground));
+        if (state == 1) real_.DrawParent(host_.WindowHandle(), own->Dc(), parentArea);
+        real_.DrawButton(own->Dc(), state, Inset(BoundsRect(), 1));
+        return own;
+    }
+    // The themed button blends into what lies under it; each drawing starts from the bare window.
+    void ClearWindow() { host_.WindowSurface().Fill(host_.Options().windowBackground); }
+    RealTheme real_;
+};
+
+TEST_F(BevelThemed, PartAndStatePerLook) {
+    struct Case {
+        const char* name;
+        bool pressed, value, hover;
+        int state;
+    } cases[] = {{"pressed", true, false, false, 3},      {"pressed with Value", true, true, true, 3},
+                 {"Value and hover", false, true, true, 6}, {"Value", false, true, false, 5},
+                 {"hover", false, false, true, 2},          {"normal", false, false, false, 1}};
+    const RECT c = Inset(BoundsRect(), 1);
+    for (const Case& k : cases) {
+        SetField(kPressedField, k.pressed);
+        Button().SetBoolean("Value", k.value);
+        SetField(kHoverField, k.hover);
+        ClearWindow();
+        harness::Platform().themeCalls.clear();
+        Button().Redraw();
+        const std::vector<harness::ThemeCall> calls = DrawingCalls();
+        const size_t expected = k.state == 1 ? 2 : 1;
+        ASSERT_EQ(expected, calls.size()) << k.name;
+        if (k.state == 1) {
+            EXPECT_EQ("DrawThemeParentBackground", calls[0].function);
+            EXPECT_EQ(host_.WindowHandle(), calls[0].window);
+            EXPECT_FALSE(calls[0].hasRect);
+        }
+        const harness::ThemeCall& draw = calls.back();
+        EXPECT_EQ("DrawThemeBackground", draw.function) << k.name;
+        EXPECT_EQ(1, draw.part) << k.name;
+        EXPECT_EQ(k.state, draw.state) << k.name;
+        EXPECT_TRUE(draw.hasRect && EqualRect(&draw.rect, &c)) << k.name;
+
+        std::unique_ptr<harness::Surface> own = OwnButton(k.state);
+        ExpectedImage image(BoundsRect());
+        image.TakeFrom(*own, BoundsRect());
+        EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); })) << k.name;
+    }
+}
+
+TEST_F(BevelThemed, CaptionKeepsButtonTextColourWhilePressed) {
+    SetCaption("Go");
+    SetField(kPressedField, 1);
+    Button().Redraw();
+    std::unique_ptr<harness::Surface> own = OwnButton(3);
+    OwnCaption caption;
+    caption.text = caption.shown = L"Go";
+    const RECT c = Inset(BoundsRect(), 1);
+    DrawOwnCaption(*own, caption, c, GetSysColor(COLOR_BTNTEXT), 1);
+    ExpectedImage image(BoundsRect());
+    image.TakeFrom(*own, BoundsRect());
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+}
+
+TEST_F(BevelThemed, MenuTrianglesAndFocusRing) {
+    const RECT r = BoundsRect(), c = Inset(r, 1);
+    const LONG m = c.top + (c.bottom - c.top) / 2;
+    const POINT down[3] = {{c.right - 10, m - 1}, {c.right - 6, m - 1}, {c.right - 8, m + 1}};
+    const POINT right[3] = {{c.right - 8, m - 2}, {c.right - 6, m}, {c.right - 8, m + 2}};
+    SetField(kHasFocusField, 1);
+    SetField(kHoverField, 1);
+    for (int32_t hasMenu : {1, 2}) {
+        Button().SetInteger("HasMenu", hasMenu);
+        ClearWindow();
+        Button().Redraw();
+        std::unique_ptr<harness::Surface> own = OwnButton(2);
+        const RECT focus = Inset(r, 3);
+        DrawFocusRect(own->Dc(), &focus);
+        HGDIOBJ previous = SelectObject(own->Dc(), GetStockObject(BLACK_BRUSH));
+        Polygon(own->Dc(), hasMenu == 1 ? down : right, 3);
+        SelectObject(own->Dc(), previous);
+        ExpectedImage image(r);
+        image.TakeFrom(*own, r);
+        EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); })) << "HasMenu " << hasMenu;
+    }
+}
+
+TEST_F(BevelThemed, DisabledDrawsNoButtonAndNoBackground) {
+    Button().enabled = false;
+    Button().SetInteger("HasMenu", 1);
+    harness::Platform().themeCalls.clear();
+    Button().Redraw();
+    EXPECT_TRUE(DrawingCalls().empty());
+    // Only the light grey triangle, on the window's own background.
+    std::unique_ptr<harness::Surface> own(NewSurface(host_.Options().windowBackground));
+    const RECT c = Inset(BoundsRect(), 1);
+    const LONG m = c.top + (c.bottom - c.top) / 2;
+    const POINT down[3] = {{c.right - 10, m - 1}, {c.right - 6, m - 1}, {c.right - 8, m + 1}};
+    HGDIOBJ previous = SelectObject(own->Dc(), GetStockObject(LTGRAY_BRUSH));
+    Polygon(own->Dc(), down, 3);
+    SelectObject(own->Dc(), previous);
+    ExpectedImage image(BoundsRect());
+    image.TakeFrom(*own, BoundsRect());
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+}
+
+class BevelThemedInTab : public BevelThemed {
+protected:
+    static harness::HostOptions InTab() {
+        harness::HostOptions options;
+        options.inTabControl = true;
+        return options;
+    }
+    BevelThemedInTab() : BevelThemed(InTab()) {}
+};
+
+TEST_F(BevelThemedInTab, ParentBackgroundTakenAtTheTabControl) {
+    HWND window = host_.WindowHandle();
+    HWND tab = GetParent(window);
+    char name[64] = {0};
+    GetClassNameA(tab, name, sizeof(name));
+    ASSERT_STREQ("SysTabControl32", name);
+    // The tab control's top-left corner in the window's client coordinates, the button's size.
+    RECT tabRect;
+    GetWindowRect(tab, &tabRect);
+    POINT corner = {tabRect.left, tabRect.top};
+    ScreenToClient(window, &corner);
+    const RECT area = {corner.x, corner.y, corner.x + 60, corner.y + 22};
+
+    harness::Platform().themeCalls.clear();
+    Button().Redraw();
+    const std::vector<harness::ThemeCall> calls = DrawingCalls();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ("DrawThemeParentBackground", calls[0].function);
+    EXPECT_EQ(window, calls[0].window);
+    ASSERT_TRUE(calls[0].hasRect);
+    EXPECT_TRUE(EqualRect(&area, &calls[0].rect))
+        << calls[0].rect.left << "," << calls[0].rect.top << "," << calls[0].rect.right << "," << calls[0].rect.bottom;
+
+    std::unique_ptr<harness::Surface> own = OwnButton(1, &area);
+    ExpectedImage image(BoundsRect());
+    image.TakeFrom(*own, BoundsRect());
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+}
+
+}  // namespace
