@@ -18,6 +18,10 @@ ConversionCache& Cache() {
 
 bool IsUtf16Target(HostEncoding target) { return target != EncodingUtf8 && IsUtf16Family(target); }
 
+// ISO-2022-JP is all 7-bit bytes, yet its escape sequences switch to two-byte JIS codes:
+// its text must always go through the converters.
+bool SevenBitMeansAscii(HostEncoding source) { return (source & 0xFFFF) != 0x820; }
+
 }  // namespace
 
 StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, HostEncoding target) {
@@ -36,7 +40,7 @@ StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, Host
     }
     cache.lastSource = source;
     cache.sourceEncoding = from;
-    if (!IsUtf16Target(target) && (from == EncodingAscii || source.IsAscii7())) {
+    if (!IsUtf16Target(target) && (from == EncodingAscii || (SevenBitMeansAscii(from) && source.IsAscii7()))) {
         // 7-bit bytes mean the same in every byte encoding: relabel, don't convert.
         StringRef relabelled;
         relabelled.AssignBytes(source.CString(), source.Length());

@@ -135,6 +135,9 @@ TEST(ConvertEncoding, ToEncodingsWithoutCodePageServices) {
         {"Windows-1252 to EUC-JP gives nothing", Tagged("\xE9", 0x500), 0x920, ""},
         {"Macintosh Roman to Windows-1251 (best fit)", Tagged("\x8E\x87", 0x000), 0x502, "ea"},
         {"Windows-1251 to Macintosh Cyrillic", Tagged("\xCF", 0x502), 0x007, "\x8F"},
+        // 7-bit, but not ASCII: the JIS codes between the escapes are converted.
+        {"ISO-2022-JP to Shift-JIS", Tagged("A\x1B$B\x30\x21\x1B(BB", 0x820), 0x420, "A\x88\x9F" "B"},
+        {"ISO-2022-JP to EUC-JP", Tagged("\x1B$B\x30\x21\x1B(B", 0x820), 0x920, "\xB0\xA1"},
     };
     for (const Case& c : cases) {
         StringRef result;

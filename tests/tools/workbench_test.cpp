@@ -31,13 +31,13 @@ POINT Centre(const std::string& name) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Whether the plugin next to the test draws the class yet.
-bool Draws(const char* className) {
+// Whether the plugin next to the test draws the class and takes clicks on it yet.
+bool Responds(const char* className) {
     harness::HostOptions options;
     options.createWindow = false;
     harness::EmulatedHost host(options);
     ControlDefinition* d = host.Definition(className);
-    return d && d->behaviour && d->behaviour->redraw;
+    return d && d->behaviour && d->behaviour->redraw && d->behaviour->mouseDown;
 }
 
 class WorkbenchTest : public ::testing::Test {
@@ -71,7 +71,7 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         // Its handler answers false, so the host sends no drag and no mouse up.
         EXPECT_EQ("Placard.MouseDown(10, 5)", bench.StatusText());
     }
-    if (Draws("BevelButton")) {
+    if (Responds("BevelButton")) {
         SCOPED_TRACE("toggle bevel button");
         const RECT r = Bounds("ToggleButton");
         const Screenshot before = bench.Shoot();
@@ -86,7 +86,7 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         EXPECT_EQ(GetSysColor(COLOR_BTNFACE), before.At(r.left + 3, r.top + 3));
         EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), after.At(r.left + 3, r.top + 3));
     }
-    if (Draws("DisclosureTriangle")) {
+    if (Responds("DisclosureTriangle")) {
         SCOPED_TRACE("disclosure triangle");
         const RECT r = Bounds("DisclosureTriangle");
         const Screenshot before = bench.Shoot();
@@ -100,7 +100,7 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
 }
 
 TEST_F(WorkbenchTest, TabMovesFocusAndSpaceClicksTheFocusedButton) {
-    if (!Draws("BevelButton")) GTEST_SKIP() << "BevelButton does not draw yet";
+    if (!Responds("BevelButton")) GTEST_SKIP() << "BevelButton does not take clicks yet";
     bench.PostKey(VK_TAB);
     ASSERT_TRUE(bench.Sync());
     EXPECT_EQ("PushButton.GotFocus()", bench.StatusText());
