@@ -189,8 +189,8 @@ void ExpectGraphicsAsTheyWere(harness::GraphicsObject* g, const RECT& hostClip) 
 // Each pen, brush or region a drawing asks for may be refused (GDI runs out); whichever one
 // is, the drawing still puts back every selection and the host's clipping and leaks nothing.
 TEST(GdiFailure, AnyOneRefusedCreationLeavesTheGraphicsAsTheyWere) {
-    const char* const classes[] = {"ChasingArrows", "Separator", "Placard", "PopupArrow", "DisclosureTriangle",
-                                   "ImageWell"};
+    const char* const classes[] = {"BevelButton", "ChasingArrows", "Separator", "Placard", "PopupArrow",
+                                   "DisclosureTriangle", "ImageWell"};
     harness::EmulatedHost host;
     hardening::QuietPlatform();
     HostObject picture = host.NewPicture(60, 50, RGB(200, 30, 40));

@@ -66,8 +66,7 @@ void DrawParentBackground(ControlInstance instance, HDC dc, const RECT& r) {
     HWND handle = host::QORAGetControlHandle(instance);
     HWND tab = support::EnclosingTabControl(handle);
     // The parent paints its whole background; only the button's part of it is wanted.
-    gdi::ClipSave savedClip(dc);
-    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    gdi::ClipToRect onlyTheButton(dc, r);
     if (!tab) {
         theme::DrawThemeParentBackground(handle, dc, nullptr);
         return;
@@ -135,6 +134,21 @@ void DrawContent(HDC dc, const BevelButtonData& d, const Look& look, const RECT&
     }
 }
 
+// The font, icon, caption and focus ring inside the content rectangle. Without the DC's
+// own clipping saved, or a region to clip with, they would spill out: they are left out.
+void DrawClippedContent(HDC dc, const BevelButtonData& d, const Look& look, const HostRect& bounds, bool offscreen,
+                        const RECT& r, const RECT& c, const text::StringRef& captionText) {
+    gdi::ClipSave savedClip(dc);
+    const RECT clip = ClipRect(c, bounds, offscreen);
+    gdi::Region clipRegion(CreateRectRgnIndirect(&clip));
+    if (!savedClip.Saved() || !clipRegion) return;
+    SelectClipRgn(dc, clipRegion.Get());
+    const gdi::Font font = CreateCaptionFont(
+        {host::StringText(d.TextFont), d.TextSize, d.Bold != 0, d.Italic != 0, d.Underline != 0, host::QORAGetWin32Charset()});
+    gdi::Selection selectedFont(dc, font.Get());
+    DrawContent(dc, d, look, r, c, CaptionText(captionText));
+}
+
 void DrawMenuIndicator(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelButtonData& d,
                        const Look& look, const RECT& c, bool offscreen) {
     const MenuIndicator indicator = MenuIndicatorFor(c, d.HasMenu, look.themed);
@@ -168,17 +182,7 @@ void Paint(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelB
     }
 
     // Inverted rectangles would be normalised by GDI and drawn outside the bounds.
-    if (!IsRectEmpty(&c)) {
-        gdi::ClipSave savedClip(dc);
-        const RECT clip = ClipRect(c, bounds, offscreen);
-        gdi::Region clipRegion(CreateRectRgnIndirect(&clip));
-        SelectClipRgn(dc, clipRegion.Get());
-
-        const gdi::Font font = CreateCaptionFont({host::StringText(d.TextFont), d.TextSize, d.Bold != 0, d.Italic != 0,
-                                  d.Underline != 0, host::QORAGetWin32Charset()});
-        gdi::Selection selectedFont(dc, font.Get());
-        DrawContent(dc, d, look, r, c, CaptionText(captionText));
-    }
+    if (!IsRectEmpty(&c)) DrawClippedContent(dc, d, look, bounds, offscreen, r, c, captionText);
     DrawMenuIndicator(instance, graphics, dc, d, look, c, offscreen);
 }
 
