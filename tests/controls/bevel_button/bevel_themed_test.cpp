@@ -4,45 +4,11 @@
 #include <memory>
 
 #include "bevel_drawing_fixture.h"
+#include "harness/own_theme.h"
 
 namespace {
 
 using namespace bevel_test;
-
-// The real visual-styles library, used by the test for its own drawings.
-class RealTheme {
-public:
-    RealTheme() : module_(LoadLibraryA("uxtheme.dll")) {
-        if (!module_) return;
-        open_ = reinterpret_cast<Open>(GetProcAddress(module_, "OpenThemeData"));
-        close_ = reinterpret_cast<Close>(GetProcAddress(module_, "CloseThemeData"));
-        active_ = reinterpret_cast<Active>(GetProcAddress(module_, "IsThemeActive"));
-        draw_ = reinterpret_cast<Draw>(GetProcAddress(module_, "DrawThemeBackground"));
-        parent_ = reinterpret_cast<Parent>(GetProcAddress(module_, "DrawThemeParentBackground"));
-        if (open_ && active_ && active_()) theme_ = open_(nullptr, L"Toolbar");
-    }
-    ~RealTheme() {
-        if (theme_ && close_) close_(theme_);
-        if (module_) FreeLibrary(module_);
-    }
-    bool Usable() const { return theme_ && draw_ && parent_; }
-    void DrawButton(HDC dc, int state, const RECT& r) const { draw_(theme_, dc, 1, state, &r, nullptr); }
-    void DrawParent(HWND window, HDC dc, const RECT* r) const { parent_(window, dc, r); }
-
-private:
-    typedef HANDLE(WINAPI* Open)(HWND, LPCWSTR);
-    typedef HRESULT(WINAPI* Close)(HANDLE);
-    typedef BOOL(WINAPI* Active)();
-    typedef HRESULT(WINAPI* Draw)(HANDLE, HDC, int, int, const RECT*, const RECT*);
-    typedef HRESULT(WINAPI* Parent)(HWND, HDC, const RECT*);
-    HMODULE module_;
-    Open open_ = nullptr;
-    Close close_ = nullptr;
-    Active active_ = nullptr;
-    Draw draw_ = nullptr;
-    Parent parent_ = nullptr;
-    HANDLE theme_ = nullptr;
-};
 
 std::vector<harness::ThemeCall> DrawingCalls() {
     std::vector<harness::ThemeCall> calls;
@@ -56,7 +22,7 @@ class BevelThemed : public BevelDrawing {
 protected:
     explicit BevelThemed(harness::HostOptions options = harness::HostOptions()) : BevelDrawing(options) {}
     void SetUp() override {
-        if (!real_.Usable() || !host_.WindowHandle()) GTEST_SKIP() << "visual styles are not active";
+        if (!theme_.Usable() || !host_.WindowHandle()) GTEST_SKIP() << "visual styles are not active";
         BevelDrawing::SetUp();
         Button().SetInteger("Bevel", 4);
     }
@@ -66,13 +32,13 @@ protected:
     // The test's own drawing of the toolbar button in a state, over the window's background.
     std::unique_ptr<harness::Surface> OwnButton(int state, const RECT* parentArea = nullptr) {
         std::unique_ptr<harness::Surface> own(NewSurface(host_.Options().windowBackground));
-        if (state == 1) real_.DrawParent(host_.WindowHandle(), own->Dc(), parentArea);
-        real_.DrawButton(own->Dc(), state, Inset(BoundsRect(), 1));
+        if (state == 1) theme_.DrawParent(host_.WindowHandle(), own->Dc(), parentArea);
+        theme_.Draw(own->Dc(), 1, state, Inset(BoundsRect(), 1));
         return own;
     }
     // The themed button blends into what lies under it; each drawing starts from the bare window.
     void ClearWindow() { host_.WindowSurface().Fill(host_.Options().windowBackground); }
-    RealTheme real_;
+    harness::OwnTheme theme_{L"Toolbar"};
 };
 
 TEST_F(BevelThemed, PartAndStatePerLook) {

@@ -2,42 +2,13 @@
 // DrawThemeBackground, the pixels against the test's own drawing of the same parts, the
 // hover tracking, and the one class-wide theme handle across several controls.
 #include "arrows_fixture.h"
+#include "harness/own_theme.h"
 
 #include <functional>
 #include <string>
 
 namespace arrows_test {
 namespace {
-
-// The test's own handle on the real library, outside the plugin's interception.
-class OwnSpinTheme {
-public:
-    OwnSpinTheme() : module_(LoadLibraryA("uxtheme.dll")) {
-        if (!module_) return;
-        open_ = reinterpret_cast<OpenProc>(GetProcAddress(module_, "OpenThemeData"));
-        close_ = reinterpret_cast<CloseProc>(GetProcAddress(module_, "CloseThemeData"));
-        draw_ = reinterpret_cast<DrawProc>(GetProcAddress(module_, "DrawThemeBackground"));
-        if (open_) theme_ = open_(nullptr, L"Spin");
-    }
-    ~OwnSpinTheme() {
-        if (theme_ && close_) close_(theme_);
-        if (module_) FreeLibrary(module_);
-    }
-    bool Usable() const { return theme_ && draw_; }
-    void Draw(harness::Surface& surface, int part, int state, RECT rect) const {
-        draw_(theme_, surface.Dc(), part, state, &rect, nullptr);
-    }
-
-private:
-    typedef HANDLE(WINAPI* OpenProc)(HWND, LPCWSTR);
-    typedef HRESULT(WINAPI* CloseProc)(HANDLE);
-    typedef HRESULT(WINAPI* DrawProc)(HANDLE, HDC, int, int, const RECT*, const RECT*);
-    HMODULE module_ = nullptr;
-    HANDLE theme_ = nullptr;
-    OpenProc open_ = nullptr;
-    CloseProc close_ = nullptr;
-    DrawProc draw_ = nullptr;
-};
 
 // Part and state of one button drawn; the rectangle follows from the part.
 struct Drawn {
@@ -171,7 +142,7 @@ TEST_F(ThemedArrows, PartsAndStatesForEachLook) {
 // What the plugin drew over the arrows' area equals the test's own drawing of the same parts
 // and states on the same background; a button not drawn, and the divider row, keep it.
 TEST_F(ThemedArrows, PixelsEqualTheThemesOwnDrawing) {
-    OwnSpinTheme own;
+    harness::OwnTheme own(L"Spin");
     ASSERT_TRUE(own.Usable());
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.name);
@@ -180,7 +151,7 @@ TEST_F(ThemedArrows, PixelsEqualTheThemesOwnDrawing) {
         look.act(c);
         harness::Surface expected(13, 23, kBackground);
         for (const Drawn& d : look.drawn) {
-            own.Draw(expected, d.part, d.state, ButtonRect(d.part, 0, 0));
+            own.Draw(expected.Dc(), d.part, d.state, ButtonRect(d.part, 0, 0));
             ASSERT_NE(kBackground, expected.Pixel(6, d.part == kUp ? 5 : 17)) << "the theme draws " << d;
         }
         ExpectWindowEquals(Host(), 30, 20, expected);
@@ -189,7 +160,7 @@ TEST_F(ThemedArrows, PixelsEqualTheThemesOwnDrawing) {
 }
 
 TEST_F(ThemedArrows, FocusRingOnePixelInsideTheWholeBoundsUnlessDisabled) {
-    OwnSpinTheme own;
+    harness::OwnTheme own(L"Spin");
     ASSERT_TRUE(own.Usable());
     for (const HostRect& bounds : {HostRect{20, 30, 43, 43}, HostRect{20, 30, 60, 80}}) {
         for (bool enabled : {true, false}) {
@@ -202,8 +173,8 @@ TEST_F(ThemedArrows, FocusRingOnePixelInsideTheWholeBoundsUnlessDisabled) {
             const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
             harness::Surface expected(width, height, kBackground);
             const int state = enabled ? kNormal : kDisabled;
-            own.Draw(expected, kUp, state, ButtonRect(kUp, 0, 0));
-            own.Draw(expected, kDown, state, ButtonRect(kDown, 0, 0));
+            own.Draw(expected.Dc(), kUp, state, ButtonRect(kUp, 0, 0));
+            own.Draw(expected.Dc(), kDown, state, ButtonRect(kDown, 0, 0));
             RECT ring = {1, 1, width - 1, height - 1};
             if (enabled) DrawFocusRect(expected.Dc(), &ring);
             ExpectWindowEquals(Host(), bounds.left, bounds.top, expected);
