@@ -99,6 +99,19 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
     }
 }
 
+TEST_F(WorkbenchTest, MenuButtonOpensItsRealMenuAndTheChosenRowFiresAction) {
+    if (!Responds("BevelButton")) GTEST_SKIP() << "BevelButton does not take clicks yet";
+    // The menu's own loop runs inside the mouse down and reads the keys posted after it:
+    // the second row is chosen with two downs and Return.
+    ClickCentre("MenuButton");
+    EXPECT_EQ("MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()", bench.StatusText());
+    bench.PostKey(VK_DOWN);
+    bench.PostKey(VK_DOWN);
+    bench.PostKey(VK_RETURN);
+    ASSERT_TRUE(bench.Sync());
+    EXPECT_EQ("MenuButton.Action()  |  MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()", bench.StatusText());
+}
+
 TEST_F(WorkbenchTest, TabMovesFocusAndSpaceClicksTheFocusedButton) {
     if (!Responds("BevelButton")) GTEST_SKIP() << "BevelButton does not take clicks yet";
     bench.PostKey(VK_TAB);

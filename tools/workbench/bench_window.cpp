@@ -403,6 +403,10 @@ LRESULT BenchWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             for (const auto& a : log_.Accelerators())
                 if (wParam < 128 && a.second == toupper(static_cast<int>(wParam))) return 0;
             break;
+        case WM_ENTERIDLE:
+            // A pop-up menu waits inside a mouse down: show what happened before it opened.
+            Settle();
+            return 0;
         case WM_TIMER:
             if (wParam == kIdleTimer) IdleTick();
             return 0;
