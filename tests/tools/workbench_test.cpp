@@ -1,10 +1,9 @@
 // The workbench as a user meets it: started as its own process, clicked and typed at
-// through posted messages, its status line read and its window read back from the screen.
+// through posted messages, its status line read and its window's pixels read back.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "harness/emulated_host.h"
 #include "tests/tools/workbench_driver.h"
 #include "tools/workbench/bench_layout.h"
 
@@ -29,15 +28,6 @@ RECT Bounds(const std::string& name) {
 POINT Centre(const std::string& name) {
     const RECT r = Bounds(name);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// Whether the plugin next to the test draws the class and takes clicks on it yet.
-bool Responds(const char* className) {
-    harness::HostOptions options;
-    options.createWindow = false;
-    harness::EmulatedHost host(options);
-    ControlDefinition* d = host.Definition(className);
-    return d && d->behaviour && d->behaviour->redraw && d->behaviour->mouseDown;
 }
 
 class WorkbenchTest : public ::testing::Test {
@@ -71,7 +61,7 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         // Its handler answers false, so the host sends no drag and no mouse up.
         EXPECT_EQ("Placard.MouseDown(10, 5)", bench.StatusText());
     }
-    if (Responds("BevelButton")) {
+    {
         SCOPED_TRACE("toggle bevel button");
         const RECT r = Bounds("ToggleButton");
         const Screenshot before = bench.Shoot();
@@ -86,34 +76,37 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         EXPECT_EQ(GetSysColor(COLOR_BTNFACE), before.At(r.left + 3, r.top + 3));
         EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), after.At(r.left + 3, r.top + 3));
     }
-    if (Responds("DisclosureTriangle")) {
+    {
         SCOPED_TRACE("disclosure triangle");
         const RECT r = Bounds("DisclosureTriangle");
         const Screenshot before = bench.Shoot();
         ASSERT_FALSE(before.pixels.empty());
         ClickCentre("DisclosureTriangle");
-        const std::string status = bench.StatusText();
-        EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()", status.substr(0, 61));
+        EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()  |  ToggleButton.LostFocus()  |  "
+                  "ToggleButton.Action()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.GotFocus()",
+                  bench.StatusText());
         const Screenshot after = bench.Shoot();
         EXPECT_GT(after.Differences(before, r), 0);
     }
-}
-
-TEST_F(WorkbenchTest, MenuButtonOpensItsRealMenuAndTheChosenRowFiresAction) {
-    if (!Responds("BevelButton")) GTEST_SKIP() << "BevelButton does not take clicks yet";
-    // The menu's own loop runs inside the mouse down and reads the keys posted after it:
-    // the second row is chosen with two downs and Return.
-    ClickCentre("MenuButton");
-    EXPECT_EQ("MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()", bench.StatusText());
-    bench.PostKey(VK_DOWN);
-    bench.PostKey(VK_DOWN);
-    bench.PostKey(VK_RETURN);
-    ASSERT_TRUE(bench.Sync());
-    EXPECT_EQ("MenuButton.Action()  |  MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()", bench.StatusText());
+    {
+        SCOPED_TRACE("menu bevel button");
+        // The menu's own loop runs inside the mouse down and reads the keys posted after
+        // it: the second row is chosen with two downs and Return.
+        ClickCentre("MenuButton");
+        EXPECT_EQ("MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  DisclosureTriangle.LostFocus()  |  "
+                  "DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()  |  ToggleButton.LostFocus()",
+                  bench.StatusText());
+        bench.PostKey(VK_DOWN);
+        bench.PostKey(VK_DOWN);
+        bench.PostKey(VK_RETURN);
+        ASSERT_TRUE(bench.Sync());
+        EXPECT_EQ("MenuButton.Action()  |  MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  "
+                  "DisclosureTriangle.LostFocus()  |  DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()",
+                  bench.StatusText());
+    }
 }
 
 TEST_F(WorkbenchTest, TabMovesFocusAndSpaceClicksTheFocusedButton) {
-    if (!Responds("BevelButton")) GTEST_SKIP() << "BevelButton does not take clicks yet";
     bench.PostKey(VK_TAB);
     ASSERT_TRUE(bench.Sync());
     EXPECT_EQ("PushButton.GotFocus()", bench.StatusText());
