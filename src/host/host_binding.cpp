@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <string.h>
+
 #include "registry/definition_records.h"
 
 namespace host {
@@ -244,6 +246,14 @@ const char* StringText(HostString s) {
     if (!s) return "";
     const unsigned char* buffer = *reinterpret_cast<unsigned char* const*>(static_cast<char*>(s) + 4);
     return buffer ? reinterpret_cast<const char*>(buffer + 1) : "";
+}
+
+uint32_t TextByteLength(HostString s, const char* text) {
+    if (!text) return 0;
+    const uint32_t encoding = s ? QORAGetStringEncoding(s) : 0;
+    const bool utf16 = encoding >= 0x100 && encoding <= 0x1FF;
+    if (utf16 && text == StringText(s)) return *reinterpret_cast<const uint32_t*>(static_cast<char*>(s) + 12);
+    return static_cast<uint32_t>(strlen(text));
 }
 
 HostRect ControlBounds(ControlInstance instance) {

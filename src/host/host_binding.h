@@ -61,6 +61,12 @@ void QORAGetGraphicsOrigin(HostGraphics graphics, int32_t* x, int32_t* y);
 // Characters of a host string read in place: "" for null, else buffer + 1.
 const char* StringText(HostString s);
 
+// Bytes of a host string's text that starts at `text`, which is either the string's own
+// characters (StringText) or its StringGetCString. UTF-16 characters hold zero bytes, so
+// for a string whose encoding is in the UTF-16 family, read in place, the length word of
+// the shared string record (its fourth word) counts; any other text ends at its first NUL.
+uint32_t TextByteLength(HostString s, const char* text);
+
 // Bounds of a control, empty when the host cannot tell.
 HostRect ControlBounds(ControlInstance instance);
 

@@ -41,7 +41,9 @@ std::wstring StripAmpersands(const wchar_t* text, size_t n) { return Strip(text,
 text::StringRef InterpretedCaption(HostString caption) {
     if (!caption) return {};
     HostString interpreted = host::PluginInterpretConstantValue(caption);
-    text::StringRef result = text::StringRef::FromCString(host::StringText(interpreted));
+    const char* characters = host::StringText(interpreted);
+    text::StringRef result;
+    result.AssignBytes(characters, host::TextByteLength(interpreted, characters));
     result.SetEncoding(host::QORAGetStringEncoding(interpreted));
     host::QORAUnlockString(interpreted);
     return result;

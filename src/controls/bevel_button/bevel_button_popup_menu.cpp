@@ -29,7 +29,7 @@ private:
 // The row's text as a copy tagged with the host string's encoding.
 text::StringRef RowText(HostString s) {
     text::StringRef copy;
-    if (const char* bytes = host::StringGetCString(s)) copy.AssignBytes(bytes, static_cast<uint32_t>(strlen(bytes)));
+    if (const char* bytes = host::StringGetCString(s)) copy.AssignBytes(bytes, host::TextByteLength(s, bytes));
     copy.SetEncoding(host::QORAGetStringEncoding(s));
     return copy;
 }

@@ -225,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EncodedCaption{"Utf8", "Gr\xC3\xBC\xC3\x9F" "e", kUtf8, L"Gr\u00FC\u00DFe"},
                       EncodedCaption{"MacRoman", "caf\x8E \xA5", kMacRoman, L"caf\u00E9 \u2022"},
                       EncodedCaption{"Windows1252", "\x80 5 \xE9", kWindows1252, L"\u20AC 5 \u00E9"},
-                      EncodedCaption{"Ascii", "Plain", kAscii, L"Plain"}),
+                      EncodedCaption{"Ascii", "Plain", kAscii, L"Plain"},
+                      // UTF-16 text holds zero bytes: the record's length counts, not the first NUL.
+                      EncodedCaption{"Utf16", std::string("G\0r\0\xFC\0\xDF\0e\0", 10), 0x100, L"Gr\u00FC\u00DFe"}),
     [](const ::testing::TestParamInfo<EncodedCaption>& info) { return std::string(info.param.name); });
 
 // Japanese text; on the narrow path it needs a Japanese system code page and a Japanese

@@ -401,14 +401,25 @@ TEST_F(BevelInteraction, MenuRowsInAnyEncodingShowTheirCharacters) {
     for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(std::wstring(kEncodedRows[i].shown), items[i].text) << i;
 }
 
+TEST_F(BevelInteraction, MenuRowsInUtf16KeepTheirWholeText) {
+    harness::PlacedControl& c = Button();
+    c.Call<void>(kAddRow, Text(std::string("O\0K\0", 4), 0x100));
+    c.Call<void>(kAddRow, Text(std::string("\xE5\x65\x2C\x67", 4), 0x100));  // U+65E5 U+672C
+    c.SetInteger("HasMenu", 1);
+    c.MouseDown(30, 15);
+    ASSERT_EQ(1u, harness::Platform().menus.size());
+    const auto& items = harness::Platform().menus[0].items;
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ(std::wstring(L"OK"), items[0].text);
+    EXPECT_EQ(std::wstring(L"\u65E5\u672C"), items[1].text);
+}
+
 // Off the NT family the rows go through the system's code page and the narrow call: what
 // the menu shows is what that code page makes of the characters.
 TEST_F(BevelInteraction, MenuRowsOffTheNTFamilyGoThroughTheSystemCodePage) {
     harness::Platform().reportWindows9x = true;
     harness::PlacedControl& c = Button();
-    // ISO-2022-JP is left out: its bytes are all 7-bit, and the system-encoding conversion
-    // passes 7-bit text through unconverted.
-    const size_t rows = sizeof(kEncodedRows) / sizeof(kEncodedRows[0]) - 1;
+    const size_t rows = sizeof(kEncodedRows) / sizeof(kEncodedRows[0]);
     for (size_t i = 0; i < rows; ++i) c.Call<void>(kAddRow, Text(kEncodedRows[i].bytes, kEncodedRows[i].encoding));
     c.SetInteger("HasMenu", 1);
     c.MouseDown(30, 15);
