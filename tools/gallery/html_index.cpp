@@ -32,8 +32,8 @@ const char kStyle[] =
     "body{font-family:sans-serif;margin:24px;color:#202020;background:#f4f4f4}"
     "h1{font-size:22px}h2{font-size:18px;margin-top:28px}"
     ".sheet{background:#fff;border:1px solid #ccc;display:inline-block;padding:4px}"
-    ".sheet img{display:block;image-rendering:pixelated}"
-    "#zoom:checked~main .sheet img{zoom:2}"
+    ".sheet img{display:block}"
+    "#side:checked~main .looks{display:flex;gap:16px;align-items:flex-start}"
     "table{border-collapse:collapse;margin-top:8px}td,th{border:1px solid #ccc;padding:3px 8px;"
     "text-align:left;vertical-align:top;font-size:13px}";
 
@@ -46,24 +46,27 @@ bool WriteIndex(const std::wstring& folder, const std::vector<Cell>& cells) {
          << "<h1>ClassicControls gallery</h1>\n"
          << "<p>Every control class in each of its states, drawn by <code>ClassicControls.dll</code> "
          << "through the emulated host: one contact sheet per look.</p>\n"
-         << "<input type=\"checkbox\" id=\"zoom\"><label for=\"zoom\"> show the sheets at twice their size</label>\n"
-         << "<main>\n";
+         << "<p>Each cell shows its control at actual size on the left and magnified on the right.</p>\n"
+         << "<input type=\"checkbox\" id=\"side\"><label for=\"side\"> show the looks side by side</label>\n"
+         << "<main>\n<div class=\"looks\">\n";
     int sheets = 0;
     for (const Look& look : kLooks) {
         const std::wstring file = Wide(look.name) + L".png";
         if (!Exists(folder + L"\\" + file)) continue;
         ++sheets;
-        html << "<h2>" << Escape(look.title) << "</h2>\n<div class=\"sheet\"><a href=\"" << look.name
-             << ".png\"><img src=\"" << look.name << ".png\" alt=\"" << Escape(look.title) << "\"></a></div>\n";
+        html << "<section><h2>" << Escape(look.title) << "</h2>\n<div class=\"sheet\"><a href=\"" << look.name
+             << ".png\"><img src=\"" << look.name << ".png\" alt=\"" << Escape(look.title)
+             << "\"></a></div></section>\n";
     }
     if (sheets == 0) html << "<p>No sheet has been rendered into this folder.</p>\n";
+    html << "</div>\n";
 
     html << "<h2>Cells</h2>\n<table><tr><th>class</th><th>states</th></tr>\n";
     for (size_t i = 0; i < cells.size();) {
         const std::string className = cells[i].className;
         html << "<tr><td>" << Escape(className) << "</td><td>";
         for (bool first = true; i < cells.size() && className == cells[i].className; ++i, first = false)
-            html << (first ? "" : ", ") << Escape(cells[i].state);
+            html << (first ? "" : "; ") << Escape(cells[i].state);
         html << "</td></tr>\n";
     }
     html << "</table>\n</main></body></html>\n";

@@ -1,5 +1,5 @@
-// The gallery's index page: every sheet present in the folder, with a zoom switch, and
-// the table of cells class by class.
+// The gallery's index page: every sheet present in the folder (one under the other, or
+// side by side), and the table of cells class by class.
 #pragma once
 
 #include <string>
