@@ -99,11 +99,14 @@ int main() {
         host.Remove(c);
     }
 
-    // Registration: QORAPluginMain of a fresh library against registering ten window classes.
+    // Registration: entering the plugin (version, ten definitions) against registering as
+    // many window classes. The emulated host takes each repeated registration as a new one.
     printf("\nRegistration (best of 15 rounds):\n");
+    typedef void(QORA_CALL * PluginMain)(HostResolver);
+    auto pluginMain = reinterpret_cast<PluginMain>(GetProcAddress(host.Plugin(), "QORAPluginMain"));
     int serial = 0;
     const textbench::Result registration = textbench::SideBySide(
-        15, 20, [] { harness::EmulatedHost again; },
+        15, 20, [pluginMain] { pluginMain(harness::EmulatedHost::ResolverFunction()); },
         [&serial] {
             char name[10][32];
             for (int i = 0; i < 10; ++i) {
@@ -116,7 +119,7 @@ int main() {
             for (int i = 0; i < 10; ++i) UnregisterClassA(name[i], nullptr);
             ++serial;
         });
-    PrintRow("load + QORAPluginMain", "ten RegisterClass + Unregister", registration);
+    PrintRow("QORAPluginMain", "ten RegisterClass + Unregister", registration);
     if (g_upDown) DestroyWindow(g_upDown);
     return 0;
 }
