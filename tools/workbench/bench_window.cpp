@@ -148,8 +148,10 @@ void BenchWindow::MouseDown(int x, int y) {
         if (target->AcceptFocus()) MoveFocus(target);
         tracks = target->MouseDown(x, y, 0);
     }
-    // A control that answers true gets the drags and the mouse up of this press.
+    // A control that answers true gets the drags and the mouse up of this press. A press
+    // whose capture was taken away meanwhile (a pop-up menu ran) is over already.
     tracking_ = tracks ? target : nullptr;
+    if (GetCapture() != hwnd_) buttonDown_ = false;
     Settle();
 }
 
