@@ -150,9 +150,9 @@ void DrawClippedContent(HDC dc, const BevelButtonData& d, const Look& look, cons
 }
 
 void DrawMenuIndicator(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelButtonData& d,
-                       const Look& look, const RECT& c, bool offscreen) {
+                       const Look& look, const RECT& r, const RECT& c, bool offscreen) {
     const MenuIndicator indicator = MenuIndicatorFor(c, d.HasMenu, look.themed);
-    if (!IndicatorFits(indicator, c)) return;
+    if (!IndicatorFits(indicator, r)) return;
     if (indicator.kind == MenuIndicator::kTriangle) {
         gdi::Selection brush(dc, GetStockObject(look.enabled ? BLACK_BRUSH : LTGRAY_BRUSH));
         Polygon(dc, indicator.vertices, 3);
@@ -183,7 +183,7 @@ void Paint(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelB
 
     // Inverted rectangles would be normalised by GDI and drawn outside the bounds.
     if (!IsRectEmpty(&c)) DrawClippedContent(dc, d, look, bounds, offscreen, r, c, captionText);
-    DrawMenuIndicator(instance, graphics, dc, d, look, c, offscreen);
+    DrawMenuIndicator(instance, graphics, dc, d, look, r, c, offscreen);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
     return m;
 }
 
-bool IndicatorFits(const MenuIndicator& indicator, const RECT& c) {
+bool IndicatorFits(const MenuIndicator& indicator, const RECT& bounds) {
     POINT vertices[3];
     switch (indicator.kind) {
     case MenuIndicator::kTriangle:
@@ -167,7 +167,7 @@ bool IndicatorFits(const MenuIndicator& indicator, const RECT& c) {
     }
     // A triangle's outline and fill lie within the box of its vertices.
     for (const POINT& p : vertices)
-        if (p.x < c.left || p.x >= c.right || p.y < c.top || p.y >= c.bottom) return false;
+        if (p.x < bounds.left || p.x >= bounds.right || p.y < bounds.top || p.y >= bounds.bottom) return false;
     return true;
 }
 

@@ -68,8 +68,9 @@ struct MenuIndicator {
     int32_t facing;     // kPopupArrow
 };
 MenuIndicator MenuIndicatorFor(const RECT& content, int32_t hasMenu, bool themed);
-// True when every pixel of the indicator lies in the content rectangle; a button too
-// small for its indicator goes without it rather than have it drawn over its neighbours.
-bool IndicatorFits(const MenuIndicator& indicator, const RECT& content);
+// True when every pixel of the indicator lies in the bounds. It may cover rings and the
+// frame of a small button, as it is placed; a button too small for it even so goes
+// without it rather than have it drawn over its neighbours.
+bool IndicatorFits(const MenuIndicator& indicator, const RECT& bounds);
 
 }  // namespace bevel_button

@@ -92,30 +92,33 @@ struct PropertyRow {
     bool directGet;
     bool directSet;
     int32_t param;
-    uint32_t enumCount;
-    const char* firstEnum;
+    Texts enumEntries;
 };
 
 const PropertyRow kPropertyRows[] = {
-    {"Appearance", "Caption", "String", 0, false, false, 0, 0, nullptr},
-    {"Appearance", "CaptionAlign", "Integer", 1, true, false, 24, 4, "=#484"},
-    {"Appearance", "CaptionPlacement", "Integer", 1, true, false, 28, 6, "=#488"},
-    {"Appearance", "CaptionDelta", "Integer", 1, true, false, 88, 0, nullptr},
-    {"Appearance", "Icon", "Picture", 1, true, false, 76, 0, nullptr},
-    {"Appearance", "IconAlign", "Integer", 1, true, false, 20, 10, "=#474"},
-    {"Appearance", "IconDX", "Integer", 1, true, false, 80, 0, nullptr},
-    {"Appearance", "IconDY", "Integer", 1, true, false, 84, 0, nullptr},
-    {"Appearance", "Bevel", "Integer", 1, true, true, 92, 8, "=#468"},
-    {"Appearance", "HasMenu", "Integer", 1, true, true, 12, 3, "=#494"},
-    {"Initial State", "Value", "Boolean", 1, true, false, 34, 0, nullptr},
-    {"Initial State", "MenuValue", "Integer", 1, false, false, 0, 0, nullptr},
-    {"Behavior", "ButtonType", "integer", 1, true, true, 108, 3, "=#471"},
-    {"Behavior", "AcceptFocus", "Boolean", 1, true, true, 112, 0, nullptr},
-    {"Font", "TextFont", "string", 1, true, false, 40, 0, nullptr},
-    {"Font", "TextSize", "integer", 1, true, true, 44, 0, nullptr},
-    {"Font", "Bold", "boolean", 1, true, true, 48, 0, nullptr},
-    {"Font", "Italic", "boolean", 1, true, true, 49, 0, nullptr},
-    {"Font", "Underline", "boolean", 1, true, true, 50, 0, nullptr},
+    {"Appearance", "Caption", "String", 0, false, false, 0, {}},
+    {"Appearance", "CaptionAlign", "Integer", 1, true, false, 24, {"=#484", "=#485", "=#486", "=#487"}},
+    {"Appearance", "CaptionPlacement", "Integer", 1, true, false, 28,
+     {"=#488", "=#489", "=#490", "=#491", "=#492", "=#493"}},
+    {"Appearance", "CaptionDelta", "Integer", 1, true, false, 88, {}},
+    {"Appearance", "Icon", "Picture", 1, true, false, 76, {}},
+    {"Appearance", "IconAlign", "Integer", 1, true, false, 20,
+     {"=#474", "=#475", "=#476", "=#477", "=#478", "=#479", "=#480", "=#481", "=#482", "=#483"}},
+    {"Appearance", "IconDX", "Integer", 1, true, false, 80, {}},
+    {"Appearance", "IconDY", "Integer", 1, true, false, 84, {}},
+    // Bevel's entries are not in number order.
+    {"Appearance", "Bevel", "Integer", 1, true, true, 92,
+     {"=#468", "=#469", "=#470", "=#241", "=#240", "=#242", "=#243", "=#244"}},
+    {"Appearance", "HasMenu", "Integer", 1, true, true, 12, {"=#494", "=#495", "=#496"}},
+    {"Initial State", "Value", "Boolean", 1, true, false, 34, {}},
+    {"Initial State", "MenuValue", "Integer", 1, false, false, 0, {}},
+    {"Behavior", "ButtonType", "integer", 1, true, true, 108, {"=#471", "=#472", "=#473"}},
+    {"Behavior", "AcceptFocus", "Boolean", 1, true, true, 112, {}},
+    {"Font", "TextFont", "string", 1, true, false, 40, {}},
+    {"Font", "TextSize", "integer", 1, true, true, 44, {}},
+    {"Font", "Bold", "boolean", 1, true, true, 48, {}},
+    {"Font", "Italic", "boolean", 1, true, true, 49, {}},
+    {"Font", "Underline", "boolean", 1, true, true, 50, {}},
 };
 
 TEST_F(BevelModel, DefinitionRowsAreTheHostFormat) {
@@ -135,11 +138,10 @@ TEST_F(BevelModel, DefinitionRowsAreTheHostFormat) {
         EXPECT_NE(nullptr, row.setter);
         EXPECT_EQ(expected.param, row.param);
         EXPECT_EQ(nullptr, row.reservedProc);
-        ASSERT_EQ(expected.enumCount, row.enumCount);
-        if (expected.firstEnum) EXPECT_STREQ(expected.firstEnum, row.enumEntries[0]);
-        else EXPECT_EQ(nullptr, row.enumEntries);
+        ASSERT_EQ(expected.enumEntries.size(), row.enumCount);
+        if (row.enumCount == 0) EXPECT_EQ(nullptr, row.enumEntries);
+        else EXPECT_EQ(expected.enumEntries, Texts(row.enumEntries, row.enumEntries + row.enumCount));
     }
-    EXPECT_STREQ("=#244", d.properties[8].enumEntries[7]);  // Bevel's entries are not in number order
 
     const char* const methods[] = {kDeleteAllRows, kAddRow,  kAddSeparator, kRemoveRow,
                                    kInsertRow,     kList,    kAddReceiver,  kRemoveReceiver};
@@ -163,6 +165,14 @@ TEST_F(BevelModel, DefinitionRowsAreTheHostFormat) {
     EXPECT_STREQ("%1 pressed", d.attributes[0].value);
     EXPECT_STREQ("", d.attributes[0].extra);
     EXPECT_EQ(152u, d.dataSize);
+}
+
+// Slots 0-10, 12, 14-17, 19, 20, 21 and 25, and no others.
+TEST_F(BevelModel, TheSlotsFilled) {
+    const void* const* slots = reinterpret_cast<const void* const*>(host_.Definition("BevelButton")->behaviour);
+    const std::string filled = "1111111111101011110111000100";
+    for (int slot = 0; slot < 28; ++slot) EXPECT_EQ(filled[slot] == '1', slots[slot] != nullptr) << "slot " << slot;
+    EXPECT_EQ(0, Button().NativeHandle());
 }
 
 // ---- Construction and life cycle --------------------------------------------------------

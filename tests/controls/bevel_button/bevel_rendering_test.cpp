@@ -264,6 +264,32 @@ TEST_F(BevelRendering, ClassicMenuArrows) {
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), Window(c.right - 10, c.bottom - 7));
 }
 
+// On a button too low for the right arrow inside its rings, the arrow still hangs from
+// the content's right side and covers the rings: only the bounds limit it.
+TEST_F(BevelRendering, MenuArrowOfALowButtonCoversItsRings) {
+    const RECT r = {20, 10, 80, 24};  // 14 high: two rings leave 8 rows, the arrow is 9 high
+    Button().bounds = {10, 20, 24, 80};
+    Button().SetInteger("Bevel", 1);
+    Button().SetInteger("HasMenu", 2);
+    Button().Redraw();
+    const RECT c = Inset(r, 3);
+    const POINT right[3] = {{c.right - 6, c.bottom - 10}, {c.right - 2, c.bottom - 6}, {c.right - 6, c.bottom - 2}};
+    ASSERT_LT(right[0].y, c.top) << "the case needs an arrow reaching over the rings";
+    const COLORREF unset = RGB(1, 2, 3);
+    harness::Surface own(r.right - r.left, r.bottom - r.top, unset);
+    SetWindowOrgEx(own.Dc(), r.left, r.top, nullptr);
+    HGDIOBJ previous = SelectObject(own.Dc(), GetStockObject(BLACK_BRUSH));
+    Polygon(own.Dc(), right, 3);
+    SelectObject(own.Dc(), previous);
+    ExpectedImage image(r);
+    PaintClassic(image, r, 2, false);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (own.Pixel(x - r.left, y - r.top) != unset) image.Set(x, y, own.Pixel(x - r.left, y - r.top));
+    EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+    EXPECT_EQ(RGB(0, 0, 0), Window(right[0].x, right[0].y));
+}
+
 TEST_F(BevelRendering, OffscreenDrawingMatchesTheWindowDrawing) {
     SetCaption("&Move");
     Button().SetInteger("Bevel", 1);
