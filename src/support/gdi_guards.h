@@ -104,6 +104,9 @@ public:
             IntersectClipRect(dc, logical.left, logical.top, logical.left, logical.top);
     }
 
+    // False when the clipping could not be narrowed: drawing is then not kept to the rectangle.
+    bool InForce() const { return saved_.Saved(); }
+
 private:
     ClipSave saved_;
 };

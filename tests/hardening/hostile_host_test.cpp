@@ -188,24 +188,36 @@ void ExpectGraphicsAsTheyWere(harness::GraphicsObject* g, const RECT& hostClip) 
 
 // Each pen, brush or region a drawing asks for may be refused (GDI runs out); whichever one
 // is, the drawing still puts back every selection and the host's clipping and leaks nothing.
+// The classes, each with the visual-styles answer its controls are constructed under (-1:
+// the system's own); the arrows once in each of their forms.
+const struct {
+    const char* name;
+    int themeActive;
+} kRefusalCases[] = {
+    {"BevelButton", -1},  {"ChasingArrows", -1},      {"Separator", -1}, {"Placard", -1},
+    {"PopupArrow", -1},   {"DisclosureTriangle", -1}, {"ImageWell", -1}, {"LittleArrows", 0},
+    {"UpDownArrows", 0},  {"UpDownArrows", 1},
+};
+
 TEST(GdiFailure, AnyOneRefusedCreationLeavesTheGraphicsAsTheyWere) {
-    const char* const classes[] = {"BevelButton", "ChasingArrows", "Separator", "Placard", "PopupArrow",
-                                   "DisclosureTriangle", "ImageWell"};
     harness::EmulatedHost host;
     hardening::QuietPlatform();
     HostObject picture = host.NewPicture(60, 50, RGB(200, 30, 40));
     const RECT hostClip = {5, 6, 110, 90};
-    for (const char* name : classes) {
-        SCOPED_TRACE(name);
+    for (const auto& k : kRefusalCases) {
+        const std::string name = k.name;
+        SCOPED_TRACE(name + (k.themeActive == 0 ? " classic" : k.themeActive == 1 ? " themed" : ""));
+        harness::Platform().forcedThemeActive = k.themeActive;
         for (bool enabled : {true, false}) {
-            harness::PlacedControl& c = host.Place(name, {20, 30, 52, 62});
+            harness::PlacedControl& c = host.Place(k.name, {20, 30, 52, 62});
             c.enabled = enabled;
-            if (std::string(name) == "ImageWell") c.SetObject("Image", picture);
-            if (std::string(name) == "DisclosureTriangle") {
+            if (name == "ImageWell") c.SetObject("Image", picture);
+            if (name == "DisclosureTriangle" || name == "UpDownArrows") {
                 c.SetBoolean("AcceptFocus", true);
                 c.GainedFocus();
             }
-            for (int refused = 1; refused <= 6; ++refused) {
+            // Enough for the most a drawing makes: the disabled classic arrows make nine.
+            for (int refused = 1; refused <= 10; ++refused) {
                 SCOPED_TRACE("creation " + std::to_string(refused) + (enabled ? " refused" : " refused, disabled"));
                 int made = 0;
                 harness::Platform().failCreate = [&](const char*) { return ++made == refused; };
@@ -224,7 +236,40 @@ TEST(GdiFailure, AnyOneRefusedCreationLeavesTheGraphicsAsTheyWere) {
             host.Remove(c);
         }
     }
+    harness::Platform().forcedThemeActive = -1;
     host.ReleaseObject(picture);
+    ExpectCleanHost(host, true);
+}
+
+// The arrows keep their 13 x 23 pixels on a smaller control; whichever creation is refused,
+// nothing lands beside the control.
+TEST(GdiFailure, ArrowsOnASmallControlStayInsideItWhateverIsRefused) {
+    harness::EmulatedHost host;
+    hardening::QuietPlatform();
+    const COLORREF fill = RGB(0x12, 0x34, 0x56);
+    const HostRect bounds = {20, 30, 36, 38};  // 8 x 16
+    for (const auto& k : kRefusalCases) {
+        const std::string name = k.name;
+        if (name != "LittleArrows" && name != "UpDownArrows") continue;
+        SCOPED_TRACE(name + (k.themeActive == 0 ? " classic" : " themed"));
+        harness::Platform().forcedThemeActive = k.themeActive;
+        for (bool enabled : {true, false}) {
+            harness::PlacedControl& c = host.Place(k.name, bounds);
+            c.enabled = enabled;
+            for (int refused = 1; refused <= 10; ++refused) {
+                SCOPED_TRACE("creation " + std::to_string(refused) + (enabled ? " refused" : " refused, disabled"));
+                int made = 0;
+                harness::Platform().failCreate = [&](const char*) { return ++made == refused; };
+                harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, fill);
+                c.OffscreenRedraw(g);
+                harness::Platform().failCreate = nullptr;
+                EXPECT_EQ(0, PixelsDrawnOutside(g, bounds, fill, 0));
+                host.ReleaseObject(g);
+            }
+            host.Remove(c);
+        }
+    }
+    harness::Platform().forcedThemeActive = -1;
     ExpectCleanHost(host, true);
 }
 

@@ -131,11 +131,15 @@ void DrawLittleArrows(ControlInstance instance, HostGraphics graphics, const Hos
     if (own) graphics = host::QORAGetControlGraphics(instance);
     if (HDC dc = host::QORAGraphicsDC(graphics)) {
         // The arrows keep their size whatever the bounds; a control smaller than they are
-        // shows the part that fits rather than drawing over its neighbours.
+        // shows the part that fits rather than drawing over its neighbours. Where the
+        // clipping cannot be set up (GDI refused its region), only arrows that fit in the
+        // bounds are drawn.
         gdi::ClipToRect clip(dc, support::ToRect(bounds));
-        const LittleArrowsData& data = *ArrowsData(instance);
-        if (littleArrowsTheme.Handle()) DrawThemedArrows(dc, bounds, pressedArrow, enabled, data);
-        else DrawClassicArrows(dc, bounds, pressedArrow, enabled, data);
+        if (clip.InForce() || ArrowsFit(bounds)) {
+            const LittleArrowsData& data = *ArrowsData(instance);
+            if (littleArrowsTheme.Handle()) DrawThemedArrows(dc, bounds, pressedArrow, enabled, data);
+            else DrawClassicArrows(dc, bounds, pressedArrow, enabled, data);
+        }
     }
     if (own) host::QORAUnlockObject(graphics);
 }

@@ -11,8 +11,14 @@ const int kArrowsWidth = 13;
 const int kArrowsHeight = 23;
 const int kDividerRow = 11;
 
-// The arrow code under window point (x, y): 0 outside the arrows' area.
+// The arrow code under window point (x, y): 0 outside the arrows' area. The press, the
+// drag and the hover all ask this, so a point left of or above the control is over no
+// arrow, as one right of or below the area is (the host's coordinates are not trusted to
+// lie inside the control).
 int32_t ArrowAt(const HostRect& bounds, int32_t x, int32_t y);
+
+// True when the bounds hold the whole 13 x 23 area.
+bool ArrowsFit(const HostRect& bounds);
 
 // The rectangles the themed form draws each button into (the divider row lies between).
 RECT UpperButtonRect(const HostRect& bounds);

@@ -80,6 +80,26 @@ TEST_F(ClassicArrows, ASmallControlShowsOnlyThePartInsideIt) {
     Host().ReleaseObject(g);
 }
 
+// Without a region to keep the drawing to the bounds (GDI refused it), a control that
+// holds the whole arrows still shows them; a smaller one shows nothing rather than spill.
+TEST_F(ClassicArrows, WithoutClippingOnlyArrowsThatFitAreDrawn) {
+    harness::PlacedControl& fits = Place("LittleArrows", {20, 30, 43, 43});
+    harness::PlacedControl& small = Place("LittleArrows", {20, 60, 42, 73});  // one row short
+    std::vector<std::string> refused;
+    harness::Platform().failCreate = [&](const char* kind) {
+        if (std::string(kind) != "region") return false;
+        refused.push_back(kind);
+        return true;
+    };
+    fits.Redraw();
+    small.Redraw();
+    ASSERT_EQ(2u, refused.size()) << "one region per drawing, to clip with";
+    harness::Platform().failCreate = nullptr;
+    ExpectPicture(fits, ClassicPicture(0));
+    for (int y = 10; y < 50; ++y)
+        for (int x = 55; x < 80; ++x) ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
+}
+
 // The focus ring is the system's own dotted rectangle two pixels inside the whole bounds,
 // drawn over the picture without focus.
 TEST_F(ClassicArrows, FocusRingTwoPixelsInsideTheWholeBounds) {
