@@ -65,8 +65,10 @@ RECT DrawRings(HDC dc, RECT c, int rings, bool down) {
 void DrawParentBackground(ControlInstance instance, HDC dc, const RECT& r) {
     HWND handle = host::QORAGetControlHandle(instance);
     HWND tab = support::EnclosingTabControl(handle);
-    // The parent paints its whole background; only the button's part of it is wanted.
+    // The parent paints its whole background; only the button's part of it is wanted, and
+    // where that cannot be cut out (GDI refused the region) none of it.
     gdi::ClipToRect onlyTheButton(dc, r);
+    if (!onlyTheButton.InForce()) return;
     if (!tab) {
         theme::DrawThemeParentBackground(handle, dc, nullptr);
         return;

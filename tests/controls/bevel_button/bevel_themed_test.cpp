@@ -2,6 +2,7 @@
 // handed to the theme, the parent's background in the normal state, and pixels equal to
 // the test's own drawing of that part and state with the real "Toolbar" theme.
 #include <memory>
+#include <string>
 
 #include "bevel_drawing_fixture.h"
 #include "harness/own_theme.h"
@@ -132,6 +133,28 @@ TEST_F(BevelThemed, DisabledDrawsNoButtonAndNoBackground) {
     ExpectedImage image(BoundsRect());
     image.TakeFrom(*own, BoundsRect());
     EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+}
+
+// The parent paints its whole background; without a region to keep it to the button (GDI
+// refused one) it is left out rather than painted over the neighbours.
+TEST_F(BevelThemed, ParentBackgroundLeftOutWithoutAClipRegion) {
+    const COLORREF fill = RGB(0x12, 0x34, 0x56);
+    harness::GraphicsObject* g = host_.NewOffscreenGraphics(120, 60, 0, 0, fill);
+    harness::Platform().themeCalls.clear();
+    harness::Platform().failCreate = [](const char* kind) { return std::string(kind) == "region"; };
+    Button().OffscreenRedraw(g);
+    harness::Platform().failCreate = nullptr;
+    int outside = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (!(x >= kBounds.left && x < kBounds.right && y >= kBounds.top && y < kBounds.bottom) &&
+                g->Pixel(x, y) != fill)
+                ++outside;
+    EXPECT_EQ(0, outside);
+    const std::vector<harness::ThemeCall> calls = DrawingCalls();
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ("DrawThemeBackground", calls[0].function);
+    host_.ReleaseObject(g);
 }
 
 class BevelThemedInTab : public BevelThemed {
