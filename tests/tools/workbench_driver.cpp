@@ -99,6 +99,46 @@ void WorkbenchDriver::Click(int x, int y) {
     Sync();
 }
 
+void WorkbenchDriver::Press(int x, int y) {
+    PostMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    Sync();
+}
+
+namespace {
+
+struct MenuSearch {
+    DWORD process;
+    bool found;
+};
+
+BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<MenuSearch*>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    wchar_t name[16] = {0};
+    GetClassNameW(hwnd, name, 15);
+    if (process == search->process && IsWindowVisible(hwnd) && lstrcmpW(name, L"#32768") == 0) {
+        search->found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+bool WorkbenchDriver::WaitForMenu(bool shown) {
+    // Real time is unavoidable here: the menu is another process's window, and its loop
+    // may answer a posted message before it has read the keys posted ahead of it.
+    for (DWORD waited = 0; waited < kAnswerGuard; waited += 20) {
+        MenuSearch search = {process_.dwProcessId, false};
+        EnumWindows(FindMenuWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found == shown) return true;
+        Sleep(20);
+    }
+    return false;
+}
+
 void WorkbenchDriver::PostKey(UINT vk) {
     PostMessageW(window_, WM_KEYDOWN, vk, 1);
     PostMessageW(window_, WM_KEYUP, vk, 0xC0000001);

@@ -34,6 +34,10 @@ public:
 
     // Posts a press and a release at a client point, then waits until both are handled.
     void Click(int x, int y);
+    // Posts a press alone (a button that opens a pop-up menu keeps the rest to the menu).
+    void Press(int x, int y);
+    // Waits until a pop-up menu of the workbench is on the screen (shown) or gone.
+    bool WaitForMenu(bool shown);
     void PostKey(UINT vk);
     void PostChar(wchar_t ch);
     // Waits until the workbench has handled every message posted before and repainted.

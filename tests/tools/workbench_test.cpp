@@ -90,15 +90,19 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
     }
     {
         SCOPED_TRACE("menu bevel button");
-        // The menu's own loop runs inside the mouse down and reads the keys posted after
-        // it: the second row is chosen with two downs and Return.
-        ClickCentre("MenuButton");
+        // The menu's own loop runs inside the mouse down and reads the keys posted once it
+        // shows: the second row is chosen with two downs and Return. No release is posted,
+        // which the menu could take for a click beside it.
+        const POINT p = Centre("MenuButton");
+        bench.Press(p.x, p.y);
+        ASSERT_TRUE(bench.WaitForMenu(true));
         EXPECT_EQ("MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  DisclosureTriangle.LostFocus()  |  "
                   "DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()  |  ToggleButton.LostFocus()",
                   bench.StatusText());
         bench.PostKey(VK_DOWN);
         bench.PostKey(VK_DOWN);
         bench.PostKey(VK_RETURN);
+        ASSERT_TRUE(bench.WaitForMenu(false));
         ASSERT_TRUE(bench.Sync());
         EXPECT_EQ("MenuButton.Action()  |  MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  "
                   "DisclosureTriangle.LostFocus()  |  DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()",
