@@ -106,6 +106,10 @@ HostString PluginInterpretConstantValue(HostString s) {
     return s;
 }
 
+void ReleaseInterpretedValue(HostString s) {
+    if (Offers("PluginInterpretConstantValue") || Offers("QORALockString")) QORAUnlockString(s);
+}
+
 HostString PluginDefaultControlFont() {
     auto f = Bind<HostString(QORA_CALL*)()>(PluginDefaultControlFontBinding);
     return f ? f() : nullptr;

@@ -28,6 +28,9 @@ void PluginRegisterControl(ControlDefinition* definition);
 double QORAGetQXVersion();
 const char* StringGetCString(HostString s);
 HostString PluginInterpretConstantValue(HostString s);  // owned; fallback: s with one more lock
+// Gives back what PluginInterpretConstantValue returned: the host's own result, or the
+// argument with the lock its fallback took; nothing when that fallback could take none.
+void ReleaseInterpretedValue(HostString s);
 HostString PluginDefaultControlFont();                  // owned
 HostString PluginDefaultControlCaption();               // owned
 int32_t PluginDefaultControlFontSize();

@@ -83,6 +83,25 @@ TEST_P(WithheldEntry, EveryClassSurvives) {
 INSTANTIATE_TEST_SUITE_P(EachEntry, WithheldEntry, ::testing::ValuesIn(kEntries),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// Without constant interpretation the caption comes back as itself, with a lock the
+// fallback cannot take either: giving it back would release the control's own reference.
+TEST(HostileHost, NeitherConstantsNorStringLocks) {
+    harness::HostOptions options;
+    options.withheld = {"PluginInterpretConstantValue", "QORALockString"};
+    harness::EmulatedHost host(options);
+    harness::PlacedControl& c = host.Place("BevelButton", {10, 20, 32, 80});
+    const HostString caption = c.Field<HostString>(4);  // the default caption the host handed over
+    ASSERT_EQ(1, host.RefCount(caption));
+    for (int i = 0; i < 3; ++i) {
+        c.Redraw();
+        c.ConstantChanging();
+        ASSERT_EQ(1, host.RefCount(caption)) << "round " << i;
+    }
+    host.Remove(c);
+    EXPECT_EQ(0, host.RefCount(caption));
+    for (const std::string& e : host.Errors()) ADD_FAILURE() << e;
+}
+
 TEST(HostileHost, OldHostWithRewrittenMethodRows) {
     harness::HostOptions options;
     options.version = 5.5;

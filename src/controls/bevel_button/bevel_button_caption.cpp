@@ -45,7 +45,7 @@ text::StringRef InterpretedCaption(HostString caption) {
     text::StringRef result;
     result.AssignBytes(characters, host::TextByteLength(interpreted, characters));
     result.SetEncoding(host::QORAGetStringEncoding(interpreted));
-    host::QORAUnlockString(interpreted);
+    host::ReleaseInterpretedValue(interpreted);
     return result;
 }
 

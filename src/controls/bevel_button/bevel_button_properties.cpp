@@ -26,8 +26,7 @@ void CaptionChanged(ControlInstance instance) {
     host::QORAInvalidateControl(instance);
     HostString interpreted = host::PluginInterpretConstantValue(BevelData(instance)->Caption);
     host::QORASetAccelerator(instance, interpreted);
-    // Owned when the host interpreted it; otherwise the caption with one more lock, if any.
-    if (host::Offers("PluginInterpretConstantValue") || CanLockStrings()) host::QORAUnlockString(interpreted);
+    host::ReleaseInterpretedValue(interpreted);
 }
 
 void QORA_CALL IconSetter(ControlInstance instance, int32_t, HostObject icon) {
