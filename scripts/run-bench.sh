@@ -2,11 +2,7 @@
 # Builds the plugin and its benchmarks, then runs every benchmark program under Wine.
 # Benchmarks print measurements side by side; they are not tests.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${CLASSIC_BUILD_DIR:-$root/build}
-export CLASSIC_BUILD_DIR=$build
-"$root/scripts/ensure-deps.sh"
-"$root/scripts/configure-build.sh"
+source "$(dirname "$0")/prepare-build.sh"
 found=0
 for bench in "$build"/bin/*_bench.exe; do
   [ -f "$bench" ] || continue

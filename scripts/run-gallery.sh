@@ -3,11 +3,7 @@
 # contact sheet per look (classic.png with visual styles off, themed.png with Wine's
 # visual styles) and index.html. Prints the path of every file it wrote.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${CLASSIC_BUILD_DIR:-$root/build}
-export CLASSIC_BUILD_DIR=$build
-"$root/scripts/ensure-deps.sh"
-"$root/scripts/configure-build.sh"
+source "$(dirname "$0")/prepare-build.sh"
 mkdir -p "$root/dist"
 cp "$build/bin/ClassicControls.dll" "$root/dist/"
 echo "$root/dist/ClassicControls.dll"

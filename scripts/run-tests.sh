@@ -2,11 +2,7 @@
 # Builds the plugin and every test, then runs the whole suite through Wine under one
 # virtual X display.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${CLASSIC_BUILD_DIR:-$root/build}
-export CLASSIC_BUILD_DIR=$build
-"$root/scripts/ensure-deps.sh"
-"$root/scripts/configure-build.sh"
+source "$(dirname "$0")/prepare-build.sh"
 if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
   # Sanitizer and fuzzer checks of the portable text code, before the suite.
   "$root/scripts/run-native-checks.sh"
