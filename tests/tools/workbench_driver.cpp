@@ -18,22 +18,32 @@ std::wstring ExecutableFolder() {
     return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
+// A top-level window of one process by class, visible only if asked.
 struct WindowSearch {
     DWORD processId;
+    const wchar_t* className;
+    bool onlyVisible;
     HWND found;
 };
 
-BOOL CALLBACK FindBenchWindow(HWND hwnd, LPARAM context) {
+BOOL CALLBACK FindWindowOf(HWND hwnd, LPARAM context) {
     auto* search = reinterpret_cast<WindowSearch*>(context);
     DWORD owner = 0;
     GetWindowThreadProcessId(hwnd, &owner);
     wchar_t className[64] = {0};
     GetClassNameW(hwnd, className, 63);
-    if (owner == search->processId && std::wstring(className) == workbench::kWindowClass) {
+    if (owner == search->processId && std::wstring(className) == search->className &&
+        (!search->onlyVisible || IsWindowVisible(hwnd))) {
         search->found = hwnd;
         return FALSE;
     }
     return TRUE;
+}
+
+HWND WindowOf(DWORD processId, const wchar_t* className, bool onlyVisible) {
+    WindowSearch search = {processId, className, onlyVisible, nullptr};
+    EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 UINT SyncMessage() { return RegisterWindowMessageW(workbench::kSyncMessageName); }
@@ -70,9 +80,7 @@ WorkbenchDriver::WorkbenchDriver() {
         startError_ = woke == WAIT_OBJECT_0 + 1 ? "the workbench ended before it showed" : "the workbench never showed";
         return;
     }
-    WindowSearch search = {process_.dwProcessId, nullptr};
-    EnumWindows(FindBenchWindow, reinterpret_cast<LPARAM>(&search));
-    window_ = search.found;
+    window_ = WindowOf(process_.dwProcessId, workbench::kWindowClass, false);
     if (!window_) startError_ = "the workbench window was not found";
 }
 
@@ -105,35 +113,11 @@ void WorkbenchDriver::Press(int x, int y) {
     Sync();
 }
 
-namespace {
-
-struct MenuSearch {
-    DWORD process;
-    bool found;
-};
-
-BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM param) {
-    auto* search = reinterpret_cast<MenuSearch*>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(hwnd, &process);
-    wchar_t name[16] = {0};
-    GetClassNameW(hwnd, name, 15);
-    if (process == search->process && IsWindowVisible(hwnd) && lstrcmpW(name, L"#32768") == 0) {
-        search->found = true;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-}  // namespace
-
 bool WorkbenchDriver::WaitForMenu(bool shown) {
     // Real time is unavoidable here: the menu is another process's window, and its loop
     // may answer a posted message before it has read the keys posted ahead of it.
     for (DWORD waited = 0; waited < kAnswerGuard; waited += 20) {
-        MenuSearch search = {process_.dwProcessId, false};
-        EnumWindows(FindMenuWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found == shown) return true;
+        if ((WindowOf(process_.dwProcessId, L"#32768", true) != nullptr) == shown) return true;
         Sleep(20);
     }
     return false;
