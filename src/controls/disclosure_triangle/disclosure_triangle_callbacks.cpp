@@ -5,6 +5,7 @@
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
+#include "support/event_firing.h"
 #include "support/keyboard_click.h"
 
 namespace disclosure_triangle {
@@ -24,9 +25,7 @@ DisclosureTriangleData* Data(ControlInstance instance) {
 }
 
 void FireEvent(ControlInstance instance, int row) {
-    typedef void(QORA_CALL * Handler)(ControlInstance);
-    if (auto handler = reinterpret_cast<Handler>(host::GetEventInstance(instance, &DisclosureTriangleDefinition.events[row])))
-        handler(instance);
+    support::FireEvent(instance, DisclosureTriangleDefinition.events[row]);
 }
 
 bool Inside(const HostRect& bounds, int32_t x, int32_t y) {
