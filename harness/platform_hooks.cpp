@@ -186,6 +186,7 @@ NULL_DC_HOOK(COLORREF, SetTextColor, (HDC dc, COLORREF c), (dc, c))
 
 void* __cdecl HookMalloc(size_t size) {
     static auto real = Real<void*(__cdecl*)(size_t)>("malloc");
+    if (g_state->failAllocation && g_state->failAllocation("malloc", size)) return nullptr;
     void* block = real(size);
     if (block) {
         ++g_state->heapAllocations;
@@ -195,12 +196,16 @@ void* __cdecl HookMalloc(size_t size) {
 }
 void* __cdecl HookCalloc(size_t count, size_t size) {
     static auto real = Real<void*(__cdecl*)(size_t, size_t)>("calloc");
+    if (g_state->failAllocation && g_state->failAllocation("calloc", count * size)) return nullptr;
     void* block = real(count, size);
     if (block) ++g_state->heapAllocations;
     return block;
 }
 void* __cdecl HookRealloc(void* block, size_t size) {
     static auto real = Real<void*(__cdecl*)(void*, size_t)>("realloc");
+    if (size != 0 && g_state->failAllocation && g_state->failAllocation("realloc", size)) {
+        return nullptr;
+    }
     void* moved = real(block, size);
     if (!block && moved) ++g_state->heapAllocations;
     if (block && size == 0) ++g_state->heapFrees;
