@@ -160,6 +160,9 @@ public:
     // Called when the plugin takes control graphics to draw at once, after it is logged:
     // a test's view of the state the control is about to show.
     std::function<void(PlacedControl& control)> onControlGraphics;
+    // Asked at each QORAGraphicsDC call; answering true makes that call fail (null), as a
+    // host whose graphics have lost their device context for a moment would.
+    std::function<bool()> failGraphicsDC;
     // Called inside a receiver's "PerformAction", after it is logged: the receiver's code.
     std::function<void(HostObject receiver)> onPerformAction;
 

@@ -214,6 +214,7 @@ HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
 }
 
 HDC QORA_CALL GraphicsDC(HostGraphics g) {
+    if (H().failGraphicsDC && H().failGraphicsDC()) return nullptr;
     HostObjectRecord* record = LiveObject(g, "QORAGraphicsDC");
     if (!record || record->kind != ObjectKind::Graphics) return nullptr;
     return reinterpret_cast<GraphicsObject*>(record)->Dc();

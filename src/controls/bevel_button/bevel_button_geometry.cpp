@@ -1,6 +1,6 @@
 #include "controls/bevel_button/bevel_button_geometry.h"
 
-#include "controls/popup_arrow/draw_popup_arrow.h"
+#include "support/popup_triangle.h"
 
 namespace bevel_button {
 namespace {
@@ -36,13 +36,6 @@ int RingCount(int32_t bevel, const RECT& bounds) {
     const int64_t shorter = Width(bounds) < Height(bounds) ? Width(bounds) : Height(bounds);
     const int64_t room = shorter > 1 ? (shorter - 1) / 2 : 0;
     return static_cast<int>(rings + 1 < room ? rings + 1 : room);
-}
-
-RECT ContentRect(const RECT& bounds, int rings) {
-    const int64_t inset = int64_t(rings) + 1;
-    RECT c = {Wrap(bounds.left + inset), Wrap(bounds.top + inset), Wrap(bounds.right - inset),
-              Wrap(bounds.bottom - inset)};
-    return c;
 }
 
 ThemedState ThemedButtonState(bool pressed, bool value, bool hover) {
@@ -110,9 +103,9 @@ HostRect IconRect(POINT origin, int32_t w, int32_t h, bool pressed) {
     return r;
 }
 
-RECT ClipRect(const RECT& content, const HostRect& bounds, bool offscreen) {
+RECT ClipRect(const RECT& content, POINT deviceShift) {
     RECT r = content;
-    if (!offscreen) OffsetRect(&r, -bounds.left, -bounds.top);
+    OffsetRect(&r, deviceShift.x, deviceShift.y);
     return r;
 }
 
@@ -136,7 +129,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 6), cut(int64_t(c.right) - 10), cut(c.bottom), cut(c.right)};
-            m.facing = 3;  // large, pointing down
+            m.facing = support::kFacingDownLarge;
         }
     } else if (hasMenu == 2) {
         if (themed) {
@@ -147,7 +140,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 10), cut(int64_t(c.right) - 6), cut(c.bottom), cut(c.right)};
-            m.facing = 0;  // large, pointing right
+            m.facing = support::kFacingRightLarge;
         }
     }
     return m;
@@ -160,7 +153,7 @@ bool IndicatorFits(const MenuIndicator& indicator, const RECT& bounds) {
         for (int i = 0; i < 3; ++i) vertices[i] = indicator.vertices[i];
         break;
     case MenuIndicator::kPopupArrow:
-        if (!PopupArrowVertices(indicator.facing, indicator.arrow.left, indicator.arrow.top, vertices)) return false;
+        if (!support::PopupTriangleVertices(indicator.facing, indicator.arrow.left, indicator.arrow.top, vertices)) return false;
         break;
     default:
         return false;

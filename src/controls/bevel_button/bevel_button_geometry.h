@@ -23,9 +23,6 @@ FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType);
 // outside the bounds.
 int RingCount(int32_t bevel, const RECT& bounds);
 
-// The content rectangle after a frame and the given number of rings.
-RECT ContentRect(const RECT& bounds, int rings);
-
 // State of the toolbar button part for the themed look.
 enum ThemedState { kThemedNormal = 1, kThemedHot = 2, kThemedPressed = 3, kThemedChecked = 5, kThemedHotChecked = 6 };
 ThemedState ThemedButtonState(bool pressed, bool value, bool hover);
@@ -53,9 +50,9 @@ POINT CaptionOrigin(const CaptionLayout& layout);
 // down while pressed.
 HostRect IconRect(POINT origin, int32_t w, int32_t h, bool pressed);
 
-// The clip rectangle in device coordinates: the content rectangle, moved to the control
-// graphics' origin unless drawing offscreen.
-RECT ClipRect(const RECT& content, const HostRect& bounds, bool offscreen);
+// The clip rectangle in device coordinates: the content rectangle moved by the graphics'
+// shift from logical to device coordinates.
+RECT ClipRect(const RECT& content, POINT deviceShift);
 
 // The focus ring: the bounds shrunk by 3 on every side.
 RECT FocusRect(const RECT& bounds);

@@ -2,7 +2,7 @@
 
 #include "controls/bevel_button/bevel_button_accelerator.h"
 #include "controls/bevel_button/bevel_button_data.h"
-#include "controls/bevel_button/bevel_button_immediate_drawing.h"
+#include "controls/bevel_button/bevel_button_redraw.h"
 #include "controls/bevel_button/bevel_button_popup_menu.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "host/host_binding.h"

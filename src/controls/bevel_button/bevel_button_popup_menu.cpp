@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "controls/bevel_button/bevel_button_immediate_drawing.h"
+#include "controls/bevel_button/bevel_button_redraw.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "host/host_binding.h"
 #include "support/nt_platform.h"

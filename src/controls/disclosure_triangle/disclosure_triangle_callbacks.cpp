@@ -6,7 +6,9 @@
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
+#include "support/graphics_lease.h"
 #include "support/keyboard_click.h"
+#include "theme/theme_binding.h"
 
 namespace disclosure_triangle {
 
@@ -33,21 +35,18 @@ bool Inside(const HostRect& bounds, int32_t x, int32_t y) {
     return support::PointInRect(&point, &bounds);
 }
 
-// During mouse tracking the control draws at once rather than waiting for a redraw.
-void DrawNow(ControlInstance instance) {
-    const DisclosureTriangleData* data = Data(instance);
-    HostGraphics graphics = host::QORAGetControlGraphics(instance);
-    if (!graphics) return;
-    DrawDisclosureTriangle(instance, graphics, host::ControlBounds(instance), data->facing, data->value != 0, true,
-                           data->pressed != 0, false, data->hover != 0);
-    host::QORAUnlockObject(graphics);
+void Draw(const support::GraphicsLease& lease, const DisclosureTriangleData& data, bool enabled) {
+    if (!lease.Dc()) return;
+    HTHEME_HANDLE handle = disclosureTriangleTheme.Handle();
+    const DisclosureTriangleLook look = {data.facing,       data.value != 0, enabled,
+                                         data.pressed != 0, data.hover != 0, data.hasFocus != 0,
+                                         theme::IsThemeActive() ? handle : nullptr};
+    DrawDisclosureTriangle(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
-void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
-    const DisclosureTriangleData* data = Data(instance);
-    DrawDisclosureTriangle(instance, graphics, host::ControlBounds(instance), data->facing, data->value != 0,
-                           host::QORAGetControlEnabled(instance), data->pressed != 0, offscreen, data->hover != 0);
-}
+// During mouse tracking the control draws at once rather than waiting for a redraw; only
+// an enabled triangle tracks, so it is drawn enabled without asking.
+void DrawNow(ControlInstance instance) { Draw(support::GraphicsLease(instance, nullptr), *Data(instance), true); }
 
 // Focus is noted, shown and reported only while the control accepts it.
 void NoteFocus(ControlInstance instance, bool gained) {
@@ -70,9 +69,14 @@ void QORA_CALL Construct(ControlInstance instance) {
 
 void QORA_CALL Destruct(ControlInstance instance) { disclosureTriangleTheme.InstanceDestroyed(); }
 
-void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, false); }
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(support::GraphicsLease(instance, graphics), *Data(instance), host::QORAGetControlEnabled(instance));
+}
 
-void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), *Data(instance),
+         host::QORAGetControlEnabled(instance));
+}
 
 // A disabled triangle takes the click and does nothing with it.
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {

@@ -51,4 +51,16 @@ ClassicGeometry ClassicGeometryFor(const HostRect& bounds, TriangleShape shape) 
     return g;
 }
 
+RECT ClassicFigure(const HostRect& bounds, TriangleShape shape) {
+    const ClassicGeometry g = ClassicGeometryFor(bounds, shape);
+    RECT box = {g.triangle[0].x, g.triangle[0].y, g.triangle[0].x + 1, g.triangle[0].y + 1};
+    for (const POINT& p : g.triangle) {
+        if (p.x < box.left) box.left = p.x;
+        if (p.y < box.top) box.top = p.y;
+        if (p.x + 1 > box.right) box.right = p.x + 1;
+        if (p.y + 1 > box.bottom) box.bottom = p.y + 1;
+    }
+    return box;
+}
+
 }  // namespace disclosure_triangle

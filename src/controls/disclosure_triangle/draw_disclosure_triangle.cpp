@@ -1,12 +1,9 @@
 #include "controls/disclosure_triangle/draw_disclosure_triangle.h"
 
-#include "controls/disclosure_triangle/disclosure_triangle_data.h"
 #include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
-#include "host/host_binding.h"
-#include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/gdi_guards.h"
-#include "theme/theme_binding.h"
+#include "support/kept_inside.h"
 
 namespace disclosure_triangle {
 namespace {
@@ -15,14 +12,7 @@ namespace {
 enum { kCollapseButton = 6, kExpandButton = 7 };
 enum { kNormal = 1, kHot = 2, kPressed = 3 };
 
-struct Look {
-    int32_t facing;
-    bool open;
-    bool enabled;
-    bool pressed;
-    bool hover;
-    bool hasFocus;
-};
+typedef DisclosureTriangleLook Look;
 
 // Facing and the enabled state play no part here.
 void DrawThemed(HDC dc, HTHEME_HANDLE handle, const RECT& bounds, const Look& look) {
@@ -68,20 +58,19 @@ void DrawClassic(HDC dc, const HostRect& bounds, const Look& look) {
 
 }  // namespace
 
-}  // namespace disclosure_triangle
-
-void DrawDisclosureTriangle(ControlInstance instance, HostGraphics graphics, const HostRect& bounds, int32_t facing,
-                            bool open, bool enabled, bool pressed, bool offscreen, bool hover) {
-    using namespace disclosure_triangle;
-    HDC dc = host::QORAGraphicsDC(graphics);
-    if (!dc || bounds.right <= bounds.left || bounds.bottom <= bounds.top) return;
-    const DisclosureTriangleData* data = InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
-    const Look look = {facing, open, enabled, pressed, hover, data->hasFocus != 0};
-    const RECT rect = support::ToRect(bounds);
-    // A short or narrow control shows the part of the triangle that fits.
-    gdi::ClipToRect clip(dc, rect);
-    const bool themed = theme::IsThemeActive();
-    HTHEME_HANDLE handle = disclosureTriangleTheme.Handle();
-    if (themed && handle) DrawThemed(dc, handle, rect, look);
-    else DrawClassic(dc, bounds, look);
+void DrawDisclosureTriangle(HDC dc, const RECT& rect, const DisclosureTriangleLook& look) {
+    if (!dc || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    const HostRect bounds = {static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.left),
+                             static_cast<int16_t>(rect.bottom), static_cast<int16_t>(rect.right)};
+    if (look.theme) {
+        // The themed button fills its bounds; below 2 x 2 the focus ring would turn round.
+        const RECT figure = {rect.left, rect.top, rect.left + 2, rect.top + 2};
+        const RECT drawn = support::Holds(rect, figure) ? rect : figure;
+        support::DrawInside(dc, rect, drawn, [&] { DrawThemed(dc, look.theme, rect, look); });
+        return;
+    }
+    const TriangleShape shape = ShapeFor(look.open, look.facing);
+    support::DrawInside(dc, rect, ClassicFigure(bounds, shape), [&] { DrawClassic(dc, bounds, look); });
 }
+
+}  // namespace disclosure_triangle

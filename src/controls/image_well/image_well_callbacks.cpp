@@ -4,6 +4,8 @@
 #include "controls/image_well/image_well_data.h"
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
+#include "support/control_services.h"
+#include "support/graphics_lease.h"
 #include "support/mouse_events.h"
 
 namespace image_well {
@@ -23,16 +25,25 @@ void ReleasePicture(ImageWellData& data) {
     if (host::Offers("QORALockObject")) host::QORAUnlockObject(data.Image);
 }
 
+void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
+    if (!lease.Dc()) return;
+    const ImageWellData& data = Data(instance);
+    const ImageWellLook look = {
+        {data.Image, data.pictureDescription.width, data.pictureDescription.height, 0, host::drawPicturePrimitive},
+        lease.DeviceShift()};
+    DrawImageWell(lease.Dc(), support::ToRect(lease.Bounds()), look);
+}
+
 }  // namespace
 
 void QORA_CALL Destruct(ControlInstance instance) { ReleasePicture(Data(instance)); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    DrawImageWell(graphics, Data(instance), host::ControlBounds(instance), false);
+    Draw(instance, support::GraphicsLease(instance, graphics));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    DrawImageWell(graphics, Data(instance), host::ControlBounds(instance), true);
+    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
 }
 
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {

@@ -9,6 +9,7 @@
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
+#include "support/graphics_lease.h"
 
 namespace little_arrows {
 namespace {
@@ -34,9 +35,17 @@ void FireArrowEvent(ControlInstance instance, int32_t arrow) {
     support::FireEvent(instance, LittleArrowsDefinition.events[row]);
 }
 
-// Draws straight into the control's own graphics, as tracking and key flashes do.
+void Draw(const support::GraphicsLease& lease, const LittleArrowsData& data, int32_t pressedArrow, bool enabled) {
+    if (!lease.Dc()) return;
+    const LittleArrowsLook look = {pressedArrow, data.hoverArrow, enabled, data.hasFocus != 0,
+                                   littleArrowsTheme.Handle()};
+    DrawLittleArrows(lease.Dc(), support::ToRect(lease.Bounds()), look);
+}
+
+// Draws straight into the control's own graphics, as tracking and key flashes do; those
+// show the arrows enabled whatever the host reports.
 void DrawNow(ControlInstance instance, int32_t arrow) {
-    DrawLittleArrows(instance, nullptr, host::ControlBounds(instance), arrow, true, false);
+    Draw(support::GraphicsLease(instance, nullptr), *ArrowsData(instance), arrow, true);
 }
 
 // Elapsed times are taken modulo the clocks, so that a wrap of GetTickCount neither
@@ -48,12 +57,6 @@ void RepeatIfDue(ControlInstance instance, const LittleArrowsData& data) {
     if (now - lastRepeat <= kRepeatSpacing) return;
     lastRepeat = now;
     FireArrowEvent(instance, data.pressedArrow);
-}
-
-void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
-    const LittleArrowsData* data = ArrowsData(instance);
-    DrawLittleArrows(instance, graphics, host::ControlBounds(instance), data->pressedArrow,
-                     host::QORAGetControlEnabled(instance), offscreen);
 }
 
 void SetFocus(ControlInstance instance, bool focus, EventRow event) {
@@ -77,12 +80,16 @@ void QORA_CALL Construct(ControlInstance instance) {
 void QORA_CALL Destruct(ControlInstance instance) { littleArrowsTheme.InstanceDestroyed(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, graphics, false);
     LittleArrowsData* data = ArrowsData(instance);
+    Draw(support::GraphicsLease(instance, graphics), *data, data->pressedArrow, host::QORAGetControlEnabled(instance));
     data->drawnArrow = data->pressedArrow;
 }
 
-void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
+    const LittleArrowsData& data = *ArrowsData(instance);
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), data, data.pressedArrow,
+         host::QORAGetControlEnabled(instance));
+}
 
 // The first event comes with the press itself, before the button is drawn pressed.
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {

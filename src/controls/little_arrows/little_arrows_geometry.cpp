@@ -8,10 +8,6 @@ int32_t ArrowAt(const HostRect& bounds, int32_t x, int32_t y) {
     return y <= bounds.top + kDividerRow ? kUpperArrow : kLowerArrow;
 }
 
-bool ArrowsFit(const HostRect& bounds) {
-    return bounds.right - bounds.left >= kArrowsWidth && bounds.bottom - bounds.top >= kArrowsHeight;
-}
-
 RECT UpperButtonRect(const HostRect& bounds) {
     RECT r = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kDividerRow};
     return r;

@@ -17,9 +17,6 @@ const int kDividerRow = 11;
 // lie inside the control).
 int32_t ArrowAt(const HostRect& bounds, int32_t x, int32_t y);
 
-// True when the bounds hold the whole 13 x 23 area.
-bool ArrowsFit(const HostRect& bounds);
-
 // The rectangles the themed form draws each button into (the divider row lies between).
 RECT UpperButtonRect(const HostRect& bounds);
 RECT LowerButtonRect(const HostRect& bounds);

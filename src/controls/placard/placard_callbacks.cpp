@@ -5,7 +5,7 @@
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
-#include "support/gdi_guards.h"
+#include "support/graphics_lease.h"
 #include "support/mouse_events.h"
 
 namespace placard {
@@ -16,21 +16,24 @@ enum { kMouseDownEvent = 0, kMouseDragEvent = 1, kMouseUpEvent = 2 };
 
 PlacardData* Data(ControlInstance instance) { return InstanceData<PlacardData>(instance, PlacardDefinition); }
 
+void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
+    if (!lease.Dc()) return;
+    const PlacardLook look = {host::QORAGetControlEnabled(instance), Data(instance)->value != 0};
+    DrawPlacard(lease.Dc(), support::ToRect(lease.Bounds()), look);
+}
+
 }  // namespace
 
 // The host hands over zeroed data, which is Value false; nothing else to set up.
 void QORA_CALL Construct(ControlInstance) {}
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    const HostRect bounds = host::ControlBounds(instance);
-    const bool enabled = host::QORAGetControlEnabled(instance);
-    // Bounds of no size draw nothing, rather than a panel of the sides swapped.
-    gdi::ClipToRect clip(host::QORAGraphicsDC(graphics), support::ToRect(bounds));
-    DrawPlacard(graphics, bounds, Data(instance)->value != 0, enabled);
+    Draw(instance, support::GraphicsLease(instance, graphics));
 }
 
-// Offscreen the bounds are used as they are, not shifted by the graphics origin.
-void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Redraw(instance, graphics); }
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+}
 
 // What a click means is up to the user's handlers: neither the enabled state nor Value
 // plays a part here.

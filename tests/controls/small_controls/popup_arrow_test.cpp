@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/popup_arrow/draw_popup_arrow.h"
+#include "support/popup_triangle.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/controls/lattice_triangle.h"
@@ -96,7 +96,7 @@ TEST_F(PopupArrow, FacingOutsideTheEightCodesDrawsNothing) {
                 ASSERT_EQ(kBackground, host_.Pixel(x, y)) << facing << " at " << x << "," << y;
     }
     POINT vertices[3] = {{7, 7}, {7, 7}, {7, 7}};
-    EXPECT_FALSE(PopupArrowVertices(8, 0, 0, vertices));
+    EXPECT_FALSE(support::PopupTriangleVertices(8, 0, 0, vertices));
     EXPECT_EQ(7, vertices[0].x);
 }
 

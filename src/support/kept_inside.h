@@ -1,0 +1,32 @@
+// Keeping a drawing of fixed-size figures to a control's bounds, the one way every class
+// does it.
+#pragma once
+
+#include <windows.h>
+
+#include "support/gdi_guards.h"
+
+namespace support {
+
+// True when figure holds at least one pixel and lies wholly in bounds.
+inline bool Holds(const RECT& bounds, const RECT& figure) {
+    return figure.right > figure.left && figure.bottom > figure.top && bounds.left <= figure.left &&
+           bounds.top <= figure.top && figure.right <= bounds.right && figure.bottom <= bounds.bottom;
+}
+
+// Runs draw() so that nothing lands outside bounds. figure holds every pixel draw() may set
+// while it lies in the bounds; then the drawing needs no clipping and gets none (a clip
+// costs more than the wheel's dots). Otherwise the clipping is narrowed to the bounds for
+// the drawing, and where GDI refuses that (no region left) nothing is drawn: an unclipped
+// figure would spill over the neighbours.
+template <typename Draw>
+void DrawInside(HDC dc, const RECT& bounds, const RECT& figure, Draw draw) {
+    if (Holds(bounds, figure)) {
+        draw();
+        return;
+    }
+    gdi::ClipToRect clip(dc, bounds);
+    if (clip.InForce()) draw();
+}
+
+}  // namespace support
