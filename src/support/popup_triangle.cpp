@@ -11,14 +11,14 @@ struct Offset {
 
 // Vertices relative to the corner, one row per facing.
 const Offset kShapes[kPopupFacings][3] = {
-    {{0, 0}, {4, 4}, {0, 8}},  // kFacingRightLarge
-    {{4, 0}, {0, 4}, {4, 8}},  // kFacingLeftLarge
-    {{0, 4}, {4, 0}, {8, 4}},  // kFacingUpLarge
-    {{0, 0}, {8, 0}, {4, 4}},  // kFacingDownLarge
-    {{0, 0}, {2, 2}, {0, 4}},  // kFacingRightSmall
-    {{2, 0}, {0, 2}, {2, 4}},  // kFacingLeftSmall
-    {{0, 2}, {2, 0}, {4, 2}},  // kFacingUpSmall
-    {{0, 0}, {4, 0}, {2, 2}},  // kFacingDownSmall
+    {{0, 0}, {4, 4}, {0, 8}},  // host::kFacingRightLarge
+    {{4, 0}, {0, 4}, {4, 8}},  // host::kFacingLeftLarge
+    {{0, 4}, {4, 0}, {8, 4}},  // host::kFacingUpLarge
+    {{0, 0}, {8, 0}, {4, 4}},  // host::kFacingDownLarge
+    {{0, 0}, {2, 2}, {0, 4}},  // host::kFacingRightSmall
+    {{2, 0}, {0, 2}, {2, 4}},  // host::kFacingLeftSmall
+    {{0, 2}, {2, 0}, {4, 2}},  // host::kFacingUpSmall
+    {{0, 0}, {4, 0}, {2, 2}},  // host::kFacingDownSmall
 };
 
 bool HasShape(int32_t facing) { return facing >= 0 && facing < kPopupFacings; }

@@ -7,20 +7,12 @@
 
 #include <stdint.h>
 
+#include "host/host_values.h"
+
 namespace support {
 
-// Facing codes, as the host stores them.
-enum PopupFacing : int32_t {
-    kFacingRightLarge = 0,
-    kFacingLeftLarge = 1,
-    kFacingUpLarge = 2,
-    kFacingDownLarge = 3,
-    kFacingRightSmall = 4,
-    kFacingLeftSmall = 5,
-    kFacingUpSmall = 6,
-    kFacingDownSmall = 7,
-};
-const int32_t kPopupFacings = 8;
+using host::PopupFacing;
+using host::kPopupFacings;
 
 // The three vertices of the triangle for a facing, hanging from (left, top). False, and
 // the vertices untouched, for a facing outside 0-7, which has no shape.

@@ -67,9 +67,9 @@ bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codeP
         case 0x600:
             page = platform::IsValidCodePage(20127) ? 20127 : platform::AnsiCodePage();
             break;
-        case 0x820:
-        case 0x920:
-            codePage = base == 0x820 ? CodePageIso2022Jp : CodePageEucJp;
+        case EncodingIso2022Jp:
+        case EncodingEucJp:
+            codePage = base == EncodingIso2022Jp ? CodePageIso2022Jp : CodePageEucJp;
             return true;
         case 0xFFFF:
             page = DefaultCodePage();

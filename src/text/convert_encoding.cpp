@@ -20,7 +20,7 @@ bool IsUtf16Target(HostEncoding target) { return target != EncodingUtf8 && IsUtf
 
 // ISO-2022-JP is all 7-bit bytes, yet its escape sequences switch to two-byte JIS codes:
 // its text must always go through the converters.
-bool SevenBitMeansAscii(HostEncoding source) { return (source & 0xFFFF) != 0x820; }
+bool SevenBitMeansAscii(HostEncoding source) { return (source & 0xFFFF) != EncodingIso2022Jp; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "host/host_types.h"
+#include "host/host_values.h"
 #include "host/picture_description.h"
 #include "registry/definition_records.h"
 #include "theme/class_theme.h"
@@ -22,13 +23,6 @@ struct ReceiverEntry {
     ReceiverEntry* next;
     HostObject receiver;  // one object reference held
 };
-
-// HasMenu values.
-enum : int32_t { kNoMenu = 0, kMenuBelow = 1, kMenuRight = 2 };
-// ButtonType values.
-enum : int32_t { kPushButton = 0, kToggleButton = 1, kStickyButton = 2 };
-// The Bevel value of the visual-styles toolbar look.
-const int32_t kThemedBevel = 4;
 
 struct BevelButtonData {
     uint32_t reserved0;
@@ -114,8 +108,8 @@ namespace bevel_button {
 // visual styles were off at the latest construction.
 extern theme::ClassTheme bevelButtonTheme;
 
-// Event rows of the definition, by index.
-enum EventRow { kMouseUpEvent = 0, kMouseDownEvent = 1, kActionEvent = 2, kGotFocusEvent = 3, kLostFocusEvent = 4 };
+// Event rows of the definition, in this order.
+enum EventRow { kMouseUpEvent, kMouseDownEvent, kActionEvent, kGotFocusEvent, kLostFocusEvent, kEventRows };
 
 inline const EventEntry& BevelEvent(EventRow row) { return BevelButtonDefinition.events[row]; }
 

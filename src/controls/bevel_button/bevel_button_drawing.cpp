@@ -1,5 +1,7 @@
 #include "controls/bevel_button/bevel_button_drawing.h"
 
+#include <vssym32.h>
+
 #include "controls/bevel_button/bevel_button_caption.h"
 #include "controls/bevel_button/bevel_button_geometry.h"
 #include "support/gdi_guards.h"
@@ -8,7 +10,6 @@
 namespace bevel_button {
 namespace {
 
-const int kToolbarButtonPart = 1;
 const COLORREF kPressedEdge = RGB(0x55, 0x55, 0x55);
 const COLORREF kPressedCaption = RGB(0xFF, 0xFF, 0xFF);
 
@@ -57,9 +58,9 @@ void DrawParentBackground(const ParentBackground& parent, HDC dc, const RECT& r)
 }
 
 void DrawToolbarButton(HDC dc, const BevelButtonLook& look, const RECT& r, const RECT& c) {
-    const ThemedState state = ThemedButtonState(look.pressed, look.value, look.hover);
-    if (state == kThemedNormal) DrawParentBackground(look.parent, dc, r);
-    theme::DrawThemeBackground(look.theme, dc, kToolbarButtonPart, state, &c, nullptr);
+    const int state = ThemedButtonState(look.pressed, look.value, look.hover);
+    if (state == TS_NORMAL) DrawParentBackground(look.parent, dc, r);
+    theme::DrawThemeBackground(look.theme, dc, TP_BUTTON, state, &c, nullptr);
 }
 
 // Icon, caption and focus ring, clipped to the content rectangle.

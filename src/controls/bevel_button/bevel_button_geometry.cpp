@@ -1,5 +1,8 @@
 #include "controls/bevel_button/bevel_button_geometry.h"
 
+#include <vssym32.h>
+
+#include "host/host_values.h"
 #include "support/popup_triangle.h"
 
 namespace bevel_button {
@@ -18,19 +21,19 @@ int64_t Height(const RECT& r) { return int64_t(r.bottom) - r.top; }
 
 FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType) {
     switch (bevel) {
-    case 3:
-    case 5:
-    case 6:
-        return {0, buttonType};
-    case 7:
-        return {0, 1};
+    case host::kBevelFoldedThree:
+    case host::kBevelFoldedFive:
+    case host::kBevelFoldedSix:
+        return {host::kBevelOneRing, buttonType};
+    case host::kBevelToggleOneRing:
+        return {host::kBevelOneRing, host::kToggleButton};
     default:
         return {bevel, buttonType};
     }
 }
 
 int RingCount(int32_t bevel, const RECT& bounds) {
-    const int64_t rings = bevel == 4 ? 0 : bevel;
+    const int64_t rings = bevel == host::kBevelToolbar ? 0 : bevel;
     if (rings < 0) return 0;
     // Ring i is drawn on the bounds shrunk by i + 1, which must still hold pixels.
     const int64_t shorter = Width(bounds) < Height(bounds) ? Width(bounds) : Height(bounds);
@@ -38,10 +41,10 @@ int RingCount(int32_t bevel, const RECT& bounds) {
     return static_cast<int>(rings + 1 < room ? rings + 1 : room);
 }
 
-ThemedState ThemedButtonState(bool pressed, bool value, bool hover) {
-    if (pressed) return kThemedPressed;
-    if (value) return hover ? kThemedHotChecked : kThemedChecked;
-    return hover ? kThemedHot : kThemedNormal;
+int ThemedButtonState(bool pressed, bool value, bool hover) {
+    if (pressed) return TS_PRESSED;
+    if (value) return hover ? TS_HOTCHECKED : TS_CHECKED;
+    return hover ? TS_HOT : TS_NORMAL;
 }
 
 POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t iconDX, int32_t iconDY) {
@@ -52,16 +55,16 @@ POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t
     int64_t x = c.left + Half(Width(c) - w);
     int64_t y = c.top + Half(Height(c) - h);
     switch (iconAlign) {
-    case 0:
-    case 2: x = left; break;
-    case 3: x = right; break;
-    case 4: y = top; break;
-    case 5: y = bottom; break;
-    case 6: x = left; y = top; break;
-    case 7: x = left; y = bottom; break;
-    case 8: x = right; y = top; break;
-    case 9: x = right; y = bottom; break;
-    default: break;  // 1 and every other value: centred
+    case host::kIconLeftToo:
+    case host::kIconLeft: x = left; break;
+    case host::kIconRight: x = right; break;
+    case host::kIconTop: y = top; break;
+    case host::kIconBottom: y = bottom; break;
+    case host::kIconTopLeft: x = left; y = top; break;
+    case host::kIconBottomLeft: x = left; y = bottom; break;
+    case host::kIconTopRight: x = right; y = top; break;
+    case host::kIconBottomRight: x = right; y = bottom; break;
+    default: break;  // kIconCentred and every other value
     }
     POINT p = {Wrap(x), Wrap(y)};
     return p;
@@ -71,22 +74,23 @@ POINT CaptionOrigin(const CaptionLayout& l) {
     const RECT& c = l.content;
     int64_t tx = c.left + Half(Width(c) - l.textWidth);
     int64_t ty = c.top + Half(Height(c) - l.textHeight);
-    const bool besideIcon = l.hasIcon && (l.captionPlacement == 2 || l.captionPlacement == 3);
+    const bool besideIcon = l.hasIcon && (l.captionPlacement == host::kCaptionRightOfIcon ||
+                                          l.captionPlacement == host::kCaptionLeftOfIcon);
     if (l.hasIcon) {
         switch (l.captionPlacement) {
-        case 2: tx = int64_t(l.icon.x) + l.iconWidth + l.captionDelta; break;
-        case 3: tx = int64_t(l.icon.x) - l.textWidth - l.captionDelta; break;
-        case 4: ty = int64_t(l.icon.y) + l.iconHeight + 2; break;
-        case 5: ty = int64_t(l.icon.y) - l.textHeight - 2; break;
+        case host::kCaptionRightOfIcon: tx = int64_t(l.icon.x) + l.iconWidth + l.captionDelta; break;
+        case host::kCaptionLeftOfIcon: tx = int64_t(l.icon.x) - l.textWidth - l.captionDelta; break;
+        case host::kCaptionBelowIcon: ty = int64_t(l.icon.y) + l.iconHeight + 2; break;
+        case host::kCaptionAboveIcon: ty = int64_t(l.icon.y) - l.textHeight - 2; break;
         default: break;
         }
     }
     if (!besideIcon) {
         switch (l.captionAlign) {
-        case 0:
-        case 2: tx = c.left + int64_t(l.captionDelta); break;
-        case 1: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
-        default: break;  // 3 and every other value: centred
+        case host::kCaptionFlushLeft:
+        case host::kCaptionFlushLeftToo: tx = c.left + int64_t(l.captionDelta); break;
+        case host::kCaptionFlushRight: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
+        default: break;  // kCaptionCentred and every other value
         }
     }
     POINT p = {Wrap(tx), Wrap(ty)};
@@ -120,7 +124,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
     m.kind = MenuIndicator::kNone;
     const LONG middle = Wrap(c.top + Half(Height(c)));
     auto cut = [](int64_t v) { return static_cast<int16_t>(v); };
-    if (hasMenu == 1) {
+    if (hasMenu == host::kMenuBelow) {
         if (themed) {
             m.kind = MenuIndicator::kTriangle;
             m.vertices[0] = {c.right - 10, middle - 1};
@@ -129,9 +133,9 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 6), cut(int64_t(c.right) - 10), cut(c.bottom), cut(c.right)};
-            m.facing = support::kFacingDownLarge;
+            m.facing = host::kFacingDownLarge;
         }
-    } else if (hasMenu == 2) {
+    } else if (hasMenu == host::kMenuRight) {
         if (themed) {
             m.kind = MenuIndicator::kTriangle;
             m.vertices[0] = {c.right - 8, middle - 2};
@@ -140,7 +144,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 10), cut(int64_t(c.right) - 6), cut(c.bottom), cut(c.right)};
-            m.facing = support::kFacingRightLarge;
+            m.facing = host::kFacingRightLarge;
         }
     }
     return m;

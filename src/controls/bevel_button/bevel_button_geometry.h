@@ -23,9 +23,9 @@ FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType);
 // outside the bounds.
 int RingCount(int32_t bevel, const RECT& bounds);
 
-// State of the toolbar button part for the themed look.
-enum ThemedState { kThemedNormal = 1, kThemedHot = 2, kThemedPressed = 3, kThemedChecked = 5, kThemedHotChecked = 6 };
-ThemedState ThemedButtonState(bool pressed, bool value, bool hover);
+// State of the toolbar button part (TP_BUTTON) for the themed look: one of TS_NORMAL,
+// TS_HOT, TS_PRESSED, TS_CHECKED and TS_HOTCHECKED.
+int ThemedButtonState(bool pressed, bool value, bool hover);
 
 // Top-left corner of an icon of w x h in content rectangle c, by IconAlign.
 POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t iconDX, int32_t iconDY);

@@ -3,14 +3,12 @@
 #include "controls/bevel_button/bevel_button_data.h"
 #include "controls/bevel_button/bevel_button_mouse.h"
 #include "host/host_binding.h"
+#include "host/host_values.h"
 #include "support/keyboard_click.h"
 #include "support/event_firing.h"
 
 namespace bevel_button {
 namespace {
-
-const int32_t kReturnChar = 13;
-const int32_t kSpaceChar = 32;
 
 void SetFocus(ControlInstance instance, uint8_t focused, EventRow event) {
     BevelButtonData* data = BevelData(instance);
@@ -31,7 +29,7 @@ HostBoolean QORA_CALL AcceptFocusCallback(ControlInstance instance) {
 
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
     if (!BevelData(instance)->hasFocus) return false;
-    if (charCode != kSpaceChar && charCode != kReturnChar) return false;
+    if (charCode != host::kSpaceKey && charCode != host::kReturnKey) return false;
     support::ClickAtCentre(instance, MouseDown, MouseUp, modifiers);
     return true;
 }

@@ -13,7 +13,7 @@ namespace {
 
 void SetHover(ControlInstance instance, uint8_t hover) {
     BevelButtonData* data = BevelData(instance);
-    if (!bevelButtonTheme.Handle() || data->Bevel != kThemedBevel) return;
+    if (!bevelButtonTheme.Handle() || data->Bevel != host::kBevelToolbar) return;
     data->hover = hover;
     host::QORAInvalidateControl(instance);
 }
@@ -30,8 +30,8 @@ bool InsideForRelease(const HostRect& bounds, int32_t x, int32_t y) {
 
 uint8_t ValueAfterClick(int32_t buttonType, uint8_t value) {
     switch (buttonType) {
-        case kToggleButton: return value == 0 ? 1 : 0;
-        case kStickyButton: return 1;
+        case host::kToggleButton: return value == 0 ? 1 : 0;
+        case host::kStickyButton: return 1;
         default: return value;
     }
 }
@@ -42,7 +42,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     const HostRect bounds = host::ControlBounds(instance);
     if (AcceleratorHeld(AcceleratorLetter(host::StringText(data->Caption)))) {
         data->mouseDownHandled = 0;
-        if (data->HasMenu == kNoMenu) {
+        if (data->HasMenu == host::kNoMenu) {
             FireAction(instance);
             data->pressed = 0;
             host::QORAInvalidateControl(instance);
@@ -57,14 +57,14 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     }
     data->pressed = 1;
     DrawAtOnce(instance);
-    if (data->HasMenu == kNoMenu) return true;
+    if (data->HasMenu == host::kNoMenu) return true;
     RunPopupMenu(instance, bounds);
     return false;
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     BevelButtonData* data = BevelData(instance);
-    if (data->HasMenu != kNoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled) return;
+    if (data->HasMenu != host::kNoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled) return;
     const bool inside = InsideForTracking(host::ControlBounds(instance), x, y);
     if (inside == (data->pressed != 0)) return;
     data->pressed = inside ? 1 : 0;
@@ -75,7 +75,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
     BevelButtonData* data = BevelData(instance);
     const HostRect bounds = host::ControlBounds(instance);
-    if (data->HasMenu != kNoMenu) {
+    if (data->HasMenu != host::kNoMenu) {
         data->pressed = 0;
         DrawAtOnce(instance);
         return;

@@ -54,7 +54,7 @@ void AppendRow(HMENU menu, const MenuRow& row, UINT id, UINT checkedId) {
 
 POINT MenuAnchor(const HostRect& bounds, int32_t hasMenu) {
     POINT anchor;
-    if (hasMenu == kMenuBelow) {
+    if (hasMenu == host::kMenuBelow) {
         anchor.x = bounds.left;
         anchor.y = bounds.bottom;
     } else {

@@ -1,5 +1,7 @@
 #include "controls/bevel_button/bevel_button_redraw.h"
 
+#include <vssym32.h>
+
 #include "controls/bevel_button/bevel_button_caption.h"
 #include "controls/bevel_button/bevel_button_data.h"
 #include "controls/bevel_button/bevel_button_drawing.h"
@@ -30,7 +32,7 @@ BevelButtonLook Gather(ControlInstance instance, const BevelButtonData& d, const
     const HTHEME_HANDLE theme = bevelButtonTheme.Handle();
     BevelButtonLook look = {};
     look.enabled = host::QORAGetControlEnabled(instance);
-    look.theme = theme != nullptr && d.Bevel == kThemedBevel ? theme : nullptr;
+    look.theme = theme != nullptr && d.Bevel == host::kBevelToolbar ? theme : nullptr;
     look.pressed = d.pressed != 0;
     look.value = d.Value != 0;
     look.hover = d.hover != 0;
@@ -48,7 +50,7 @@ BevelButtonLook Gather(ControlInstance instance, const BevelButtonData& d, const
     look.font = {host::StringText(d.TextFont), d.TextSize,           d.Bold != 0,
                  d.Italic != 0,               d.Underline != 0,     host::QORAGetWin32Charset()};
     look.caption = caption;
-    if (look.theme && look.enabled && ThemedButtonState(look.pressed, look.value, look.hover) == kThemedNormal)
+    if (look.theme && look.enabled && ThemedButtonState(look.pressed, look.value, look.hover) == TS_NORMAL)
         look.parent = ParentOf(instance);
     look.deviceShift = deviceShift;
     return look;

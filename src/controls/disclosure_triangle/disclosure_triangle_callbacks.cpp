@@ -3,6 +3,7 @@
 #include "controls/disclosure_triangle/disclosure_triangle_data.h"
 #include "controls/disclosure_triangle/draw_disclosure_triangle.h"
 #include "host/host_binding.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
@@ -16,17 +17,11 @@ theme::ClassTheme disclosureTriangleTheme(L"ExplorerBar");
 
 namespace {
 
-// Event rows of the definition.
-enum { kActionEvent = 0, kGotFocusEvent = 1, kLostFocusEvent = 2 };
-
-const char kSpace = 32;
-const char kReturn = 13;
-
 DisclosureTriangleData* Data(ControlInstance instance) {
     return InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
 }
 
-void FireEvent(ControlInstance instance, int row) {
+void FireEvent(ControlInstance instance, EventRow row) {
     support::FireEvent(instance, DisclosureTriangleDefinition.events[row]);
 }
 
@@ -115,7 +110,7 @@ void QORA_CALL LostFocus(ControlInstance instance) { NoteFocus(instance, false);
 // look for a moment; the key code is not looked at.
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
     if (!Data(instance)->hasFocus) return 0;
-    if (charCode != kSpace && charCode != kReturn) return 0;
+    if (charCode != host::kSpaceKey && charCode != host::kReturnKey) return 0;
     support::ClickAtCentre(instance, MouseDown, MouseUp, modifiers);
     return 1;
 }

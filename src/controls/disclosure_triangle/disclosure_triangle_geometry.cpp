@@ -1,5 +1,7 @@
 #include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
 
+#include "host/host_values.h"
+
 namespace disclosure_triangle {
 namespace {
 
@@ -29,7 +31,7 @@ POINT At(int left, int top, Offset o) {
 
 TriangleShape ShapeFor(bool open, int32_t facing) {
     if (open) return TriangleShape::Open;
-    return facing == 0 ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
+    return facing == host::kClosedPointsRight ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
 }
 
 int VerticalOffset(const HostRect& bounds, TriangleShape shape) {

@@ -1,5 +1,7 @@
 #include "controls/disclosure_triangle/draw_disclosure_triangle.h"
 
+#include <vssym32.h>
+
 #include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
 #include "support/control_services.h"
 #include "support/gdi_guards.h"
@@ -8,16 +10,15 @@
 namespace disclosure_triangle {
 namespace {
 
-// "ExplorerBar" parts and states.
-enum { kCollapseButton = 6, kExpandButton = 7 };
-enum { kNormal = 1, kHot = 2, kPressed = 3 };
+static_assert(EBNGC_NORMAL == EBNGE_NORMAL && EBNGC_HOT == EBNGE_HOT && EBNGC_PRESSED == EBNGE_PRESSED,
+              "one state number serves the collapse and the expand button");
 
 typedef DisclosureTriangleLook Look;
 
 // Facing and the enabled state play no part here.
 void DrawThemed(HDC dc, HTHEME_HANDLE handle, const RECT& bounds, const Look& look) {
-    const int part = look.open ? kCollapseButton : kExpandButton;
-    const int state = look.pressed ? kPressed : look.hover ? kHot : kNormal;
+    const int part = look.open ? EBP_NORMALGROUPCOLLAPSE : EBP_NORMALGROUPEXPAND;
+    const int state = look.pressed ? EBNGE_PRESSED : look.hover ? EBNGE_HOT : EBNGE_NORMAL;
     theme::DrawThemeBackground(handle, dc, part, state, &bounds, nullptr);
     if (look.hasFocus) {
         RECT ring = bounds;

@@ -11,11 +11,9 @@
 namespace image_well {
 namespace {
 
-enum EventIndex { kMouseDownEvent, kMouseDragEvent, kMouseUpEvent };
-
 ImageWellData& Data(ControlInstance instance) { return *InstanceData<ImageWellData>(instance, ImageWellDefinition); }
 
-const EventEntry& Event(EventIndex index) { return ImageWellDefinition.events[index]; }
+const EventEntry& Event(EventRow index) { return ImageWellDefinition.events[index]; }
 
 // Gives back the picture's description and lock, each only where the host could give it:
 // a host without the locking entry must not see its picture released by the well.

@@ -7,6 +7,9 @@
 
 namespace image_well {
 
+// Event rows of the definition, in this order.
+enum EventRow { kMouseDownEvent, kMouseDragEvent, kMouseUpEvent, kEventRows };
+
 void QORA_CALL Destruct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t modifiers);

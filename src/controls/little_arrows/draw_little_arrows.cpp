@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vssym32.h>
+
 #include "controls/little_arrows/little_arrows_data.h"
 #include "controls/little_arrows/little_arrows_geometry.h"
 #include "support/control_services.h"
@@ -12,9 +14,6 @@ namespace little_arrows {
 namespace {
 
 // ---- Themed form ------------------------------------------------------------------------
-
-enum { kSpinUp = 1, kSpinDown = 2 };
-enum { kSpinNormal = 1, kSpinHot = 2, kSpinPressed = 3, kSpinDisabled = 4 };
 
 void DrawSpinButton(HDC dc, HTHEME_HANDLE theme, int part, int state, const RECT& rect) {
     theme::DrawThemeBackground(theme, dc, part, state, &rect, nullptr);
@@ -31,17 +30,17 @@ void DrawThemedArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& lo
     const RECT upper = UpperButtonRect(bounds);
     const RECT lower = LowerButtonRect(bounds);
     if (!look.enabled) {
-        DrawSpinButton(dc, look.theme, kSpinUp, kSpinDisabled, upper);
-        DrawSpinButton(dc, look.theme, kSpinDown, kSpinDisabled, lower);
+        DrawSpinButton(dc, look.theme, SPNP_UP, UPS_DISABLED, upper);
+        DrawSpinButton(dc, look.theme, SPNP_DOWN, DNS_DISABLED, lower);
         return;
     }
     if (look.pressedArrow == kUpperArrow) {
-        DrawSpinButton(dc, look.theme, kSpinUp, kSpinPressed, upper);
+        DrawSpinButton(dc, look.theme, SPNP_UP, UPS_PRESSED, upper);
     } else if (look.pressedArrow == kLowerArrow) {
-        DrawSpinButton(dc, look.theme, kSpinDown, kSpinPressed, lower);
+        DrawSpinButton(dc, look.theme, SPNP_DOWN, DNS_PRESSED, lower);
     } else {
-        DrawSpinButton(dc, look.theme, kSpinUp, look.hoverArrow == kUpperArrow ? kSpinHot : kSpinNormal, upper);
-        DrawSpinButton(dc, look.theme, kSpinDown, look.hoverArrow == kLowerArrow ? kSpinHot : kSpinNormal, lower);
+        DrawSpinButton(dc, look.theme, SPNP_UP, look.hoverArrow == kUpperArrow ? UPS_HOT : UPS_NORMAL, upper);
+        DrawSpinButton(dc, look.theme, SPNP_DOWN, look.hoverArrow == kLowerArrow ? DNS_HOT : DNS_NORMAL, lower);
     }
     if (look.hasFocus) DrawFocusRing(dc, bounds, 1);
 }

@@ -6,6 +6,7 @@
 #include "controls/little_arrows/little_arrows_data.h"
 #include "controls/little_arrows/little_arrows_geometry.h"
 #include "host/host_binding.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
@@ -13,10 +14,6 @@
 
 namespace little_arrows {
 namespace {
-
-// Character codes of the arrow keys.
-const int32_t kUpKey = 30;
-const int32_t kDownKey = 31;
 
 // Holding a button repeats its event once the tick clock has gone more than this many
 // ticks past the press...
@@ -135,7 +132,7 @@ void QORA_CALL LostFocus(ControlInstance instance) { SetFocus(instance, false, k
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t) {
     LittleArrowsData* data = ArrowsData(instance);
     if (!data->hasFocus) return 0;
-    const int32_t arrow = charCode == kUpKey ? kUpperArrow : charCode == kDownKey ? kLowerArrow : kNoArrow;
+    const int32_t arrow = charCode == host::kUpArrowKey ? kUpperArrow : charCode == host::kDownArrowKey ? kLowerArrow : kNoArrow;
     if (arrow == kNoArrow) return 0;
     FireArrowEvent(instance, arrow);
     data->pressedArrow = arrow;

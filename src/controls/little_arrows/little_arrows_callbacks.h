@@ -5,8 +5,8 @@
 
 namespace little_arrows {
 
-// Event rows, shared by both definitions.
-enum EventRow { kUpEvent = 0, kDownEvent = 1, kGainedFocusEvent = 2, kLostFocusEvent = 3 };
+// Event rows, shared by both definitions, in this order.
+enum EventRow { kUpEvent, kDownEvent, kGainedFocusEvent, kLostFocusEvent, kEventRows };
 
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Destruct(ControlInstance instance);

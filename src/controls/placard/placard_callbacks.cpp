@@ -11,9 +11,6 @@
 namespace placard {
 namespace {
 
-// Event rows of the definition.
-enum { kMouseDownEvent = 0, kMouseDragEvent = 1, kMouseUpEvent = 2 };
-
 PlacardData* Data(ControlInstance instance) { return InstanceData<PlacardData>(instance, PlacardDefinition); }
 
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {

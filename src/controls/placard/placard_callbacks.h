@@ -5,6 +5,9 @@
 
 namespace placard {
 
+// Event rows of the definition, in this order.
+enum EventRow { kMouseDownEvent, kMouseDragEvent, kMouseUpEvent, kEventRows };
+
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);

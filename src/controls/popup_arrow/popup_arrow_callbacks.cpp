@@ -11,9 +11,6 @@
 namespace popup_arrow {
 namespace {
 
-// Event rows of the definition.
-enum { kMouseDownEvent = 0, kMouseDragEvent = 1, kMouseUpEvent = 2 };
-
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
     if (!lease.Dc()) return;
     const PopupArrowData* data = InstanceData<PopupArrowData>(instance, PopupArrowDefinition);

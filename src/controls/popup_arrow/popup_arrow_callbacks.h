@@ -5,6 +5,9 @@
 
 namespace popup_arrow {
 
+// Event rows of the definition, in this order.
+enum EventRow { kMouseDownEvent, kMouseDragEvent, kMouseUpEvent, kEventRows };
+
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t modifiers);
