@@ -7,7 +7,7 @@ namespace support {
 
 void FireEvent(ControlInstance instance, const EventEntry& event) {
     typedef void(QORA_CALL * Handler)(ControlInstance);
-    if (auto handler = reinterpret_cast<Handler>(host::GetEventInstance(instance, &event))) handler(instance);
+    if (auto handler = reinterpret_cast<Handler>(host::GetEventInstance(instance, event.hostId))) handler(instance);
 }
 
 }  // namespace support

@@ -11,16 +11,16 @@ typedef void(QORA_CALL* PointHandler)(ControlInstance, int32_t, int32_t);
 
 }  // namespace
 
-HostBoolean FireMouseDown(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
+HostBoolean FirePointEventWithResult(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
     const HostRect bounds = host::ControlBounds(instance);
-    auto handler = reinterpret_cast<BooleanPointHandler>(host::GetEventInstance(instance, &event));
+    auto handler = reinterpret_cast<BooleanPointHandler>(host::GetEventInstance(instance, event.hostId));
     if (!handler) return 0;
     return handler(instance, x - bounds.left, y - bounds.top);
 }
 
-void FireMouseEvent(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
+void FirePointEvent(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
     const HostRect bounds = host::ControlBounds(instance);
-    auto handler = reinterpret_cast<PointHandler>(host::GetEventInstance(instance, &event));
+    auto handler = reinterpret_cast<PointHandler>(host::GetEventInstance(instance, event.hostId));
     if (handler) handler(instance, x - bounds.left, y - bounds.top);
 }
 

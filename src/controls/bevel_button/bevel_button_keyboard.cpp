@@ -5,23 +5,20 @@
 #include "host/host_binding.h"
 #include "host/host_values.h"
 #include "support/keyboard_click.h"
-#include "support/event_firing.h"
+#include "support/focus.h"
 
 namespace bevel_button {
 namespace {
 
-void SetFocus(ControlInstance instance, uint8_t focused, EventRow event) {
+void NoteFocus(ControlInstance instance, bool gained, EventRow event) {
     BevelButtonData* data = BevelData(instance);
-    if (!data->AcceptFocus) return;
-    data->hasFocus = focused;
-    host::QORAInvalidateControl(instance);
-    support::FireEvent(instance, BevelEvent(event));
+    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained, BevelEvent(event));
 }
 
 }  // namespace
 
-void QORA_CALL GainedFocus(ControlInstance instance) { SetFocus(instance, 1, kGotFocusEvent); }
-void QORA_CALL LostFocus(ControlInstance instance) { SetFocus(instance, 0, kLostFocusEvent); }
+void QORA_CALL GainedFocus(ControlInstance instance) { NoteFocus(instance, true, kGotFocusEvent); }
+void QORA_CALL LostFocus(ControlInstance instance) { NoteFocus(instance, false, kLostFocusEvent); }
 
 HostBoolean QORA_CALL AcceptFocusCallback(ControlInstance instance) {
     return BevelData(instance)->AcceptFocus != 0;

@@ -7,6 +7,7 @@
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "host/host_binding.h"
 #include "support/mouse_events.h"
+#include "support/press_tracking.h"
 
 namespace bevel_button {
 namespace {
@@ -49,7 +50,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
             return true;
         }
     } else {
-        data->mouseDownHandled = support::FireMouseDown(instance, BevelEvent(kMouseDownEvent), x, y) ? 1 : 0;
+        data->mouseDownHandled = support::FirePointEventWithResult(instance, BevelEvent(kMouseDownEvent), x, y) ? 1 : 0;
         if (data->mouseDownHandled) {
             data->pressed = 0;
             return true;
@@ -65,10 +66,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     BevelButtonData* data = BevelData(instance);
     if (data->HasMenu != host::kNoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled) return;
-    const bool inside = InsideForTracking(host::ControlBounds(instance), x, y);
-    if (inside == (data->pressed != 0)) return;
-    data->pressed = inside ? 1 : 0;
-    DrawAtOnce(instance);
+    if (support::FollowPress(data->pressed, InsideForTracking(host::ControlBounds(instance), x, y))) DrawAtOnce(instance);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
@@ -86,7 +84,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
         DrawAtOnce(instance);
     }
     if (data->mouseDownHandled) {
-        support::FireMouseDown(instance, BevelEvent(kMouseUpEvent), x, y);  // the result is not used
+        support::FirePointEventWithResult(instance, BevelEvent(kMouseUpEvent), x, y);  // the result is not used
     } else if (InsideForRelease(bounds, x, y)) {
         FireAction(instance);
     }

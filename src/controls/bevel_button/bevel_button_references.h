@@ -9,8 +9,8 @@
 
 namespace bevel_button {
 
-inline bool CanLockStrings() { return host::Offers("QORALockString"); }
-inline bool CanLockObjects() { return host::Offers("QORALockObject"); }
+inline bool CanLockStrings() { return host::Offers(host::Entry::QORALockString); }
+inline bool CanLockObjects() { return host::Offers(host::Entry::QORALockObject); }
 
 // The value to store for one the host hands over: it, with a lock taken, or none.
 inline HostString KeepString(HostString s) {
@@ -26,7 +26,7 @@ inline HostObject KeepObject(HostObject o) {
 
 // The icon's description block and its object reference.
 inline void ReleaseIcon(HostObject icon) {
-    if (host::Offers("lockPictureDescription")) host::unlockPictureDescription(icon);
+    if (host::Offers(host::Entry::lockPictureDescription)) host::unlockPictureDescription(icon);
     host::QORAUnlockObject(icon);
 }
 

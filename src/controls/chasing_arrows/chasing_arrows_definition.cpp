@@ -25,7 +25,7 @@ BehaviourTable chasingArrowsBehaviour = [] {
 
 constexpr ControlDefinition Wheel(const char* name) {
     ControlDefinition d =
-        registry::NewDefinition(name, sizeof(ChasingArrowsData), host::kClassFlagsPlain, 178, 179, 16, 16);
+        registry::NewDefinition(name, sizeof(chasing_arrows::ChasingArrowsData), host::kClassFlagsPlain, 178, 179, 16, 16);
     d.behaviour = &chasingArrowsBehaviour;
     return d;
 }

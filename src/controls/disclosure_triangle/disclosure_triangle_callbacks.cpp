@@ -7,8 +7,10 @@
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
+#include "support/focus.h"
 #include "support/graphics_lease.h"
 #include "support/keyboard_click.h"
+#include "support/press_tracking.h"
 #include "theme/theme_binding.h"
 
 namespace disclosure_triangle {
@@ -43,13 +45,10 @@ void Draw(const support::GraphicsLease& lease, const DisclosureTriangleData& dat
 // an enabled triangle tracks, so it is drawn enabled without asking.
 void DrawNow(ControlInstance instance) { Draw(support::GraphicsLease(instance, nullptr), *Data(instance), true); }
 
-// Focus is noted, shown and reported only while the control accepts it.
 void NoteFocus(ControlInstance instance, bool gained) {
     DisclosureTriangleData* data = Data(instance);
-    if (!data->acceptFocus) return;
-    data->hasFocus = gained ? 1 : 0;
-    host::QORAInvalidateControl(instance);
-    FireEvent(instance, gained ? kGotFocusEvent : kLostFocusEvent);
+    support::NoteFocus(instance, data->acceptFocus, data->hasFocus, gained,
+                       DisclosureTriangleDefinition.events[gained ? kGotFocusEvent : kLostFocusEvent]);
 }
 
 }  // namespace
@@ -84,11 +83,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
-    DisclosureTriangleData* data = Data(instance);
-    const bool inside = Inside(host::ControlBounds(instance), x, y);
-    if (inside == (data->pressed != 0)) return;
-    data->pressed = inside ? 1 : 0;
-    DrawNow(instance);
+    if (support::FollowPress(Data(instance)->pressed, Inside(host::ControlBounds(instance), x, y))) DrawNow(instance);
 }
 
 // The release is drawn later by the host; the Action handler already sees the new Value.

@@ -6,6 +6,8 @@
 
 #include "theme/class_theme.h"
 
+namespace disclosure_triangle {
+
 struct DisclosureTriangleData {
     int32_t reserved0;
     uint8_t value;  // 1 open (points down), 0 closed; read by the host directly
@@ -26,8 +28,6 @@ static_assert(offsetof(DisclosureTriangleData, hover) == 17, "hover at offset 17
 static_assert(offsetof(DisclosureTriangleData, acceptFocus) == 18, "the host reads AcceptFocus at offset 18");
 static_assert(offsetof(DisclosureTriangleData, hasFocus) == 19, "hasFocus at offset 19");
 static_assert(sizeof(DisclosureTriangleData) == 24, "a DisclosureTriangle keeps 24 bytes");
-
-namespace disclosure_triangle {
 
 // The "ExplorerBar" handle every disclosure triangle draws its themed form with.
 extern theme::ClassTheme disclosureTriangleTheme;

@@ -19,8 +19,8 @@ const EventEntry& Event(EventRow index) { return ImageWellDefinition.events[inde
 // a host without the locking entry must not see its picture released by the well.
 void ReleasePicture(ImageWellData& data) {
     if (!data.Image) return;
-    if (host::Offers("lockPictureDescription")) host::unlockPictureDescription(data.Image);
-    if (host::Offers("QORALockObject")) host::QORAUnlockObject(data.Image);
+    if (host::Offers(host::Entry::lockPictureDescription)) host::unlockPictureDescription(data.Image);
+    if (host::Offers(host::Entry::QORALockObject)) host::QORAUnlockObject(data.Image);
 }
 
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
@@ -46,15 +46,15 @@ void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) 
 
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
     if (!host::QORAGetControlEnabled(instance)) return false;
-    return support::FireMouseDown(instance, Event(kMouseDownEvent), x, y);
+    return support::FirePointEventWithResult(instance, Event(kMouseDownEvent), x, y);
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    support::FireMouseEvent(instance, Event(kMouseDragEvent), x, y);
+    support::FirePointEvent(instance, Event(kMouseDragEvent), x, y);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
-    support::FireMouseEvent(instance, Event(kMouseUpEvent), x, y);
+    support::FirePointEvent(instance, Event(kMouseUpEvent), x, y);
 }
 
 void QORA_CALL SetImage(ControlInstance instance, int32_t, HostObject picture) {

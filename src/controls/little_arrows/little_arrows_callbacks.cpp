@@ -10,6 +10,7 @@
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
+#include "support/focus.h"
 #include "support/graphics_lease.h"
 
 namespace little_arrows {
@@ -56,12 +57,9 @@ void RepeatIfDue(ControlInstance instance, const LittleArrowsData& data) {
     FireArrowEvent(instance, data.pressedArrow);
 }
 
-void SetFocus(ControlInstance instance, bool focus, EventRow event) {
+void NoteFocus(ControlInstance instance, bool gained, EventRow event) {
     LittleArrowsData* data = ArrowsData(instance);
-    if (!data->AcceptFocus) return;
-    data->hasFocus = focus ? 1 : 0;
-    host::QORAInvalidateControl(instance);
-    support::FireEvent(instance, LittleArrowsDefinition.events[event]);
+    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained, LittleArrowsDefinition.events[event]);
 }
 
 }  // namespace
@@ -124,9 +122,9 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t, int32_t) {
     DrawNow(instance, kNoArrow);
 }
 
-void QORA_CALL GainedFocus(ControlInstance instance) { SetFocus(instance, true, kGainedFocusEvent); }
+void QORA_CALL GainedFocus(ControlInstance instance) { NoteFocus(instance, true, kGainedFocusEvent); }
 
-void QORA_CALL LostFocus(ControlInstance instance) { SetFocus(instance, false, kLostFocusEvent); }
+void QORA_CALL LostFocus(ControlInstance instance) { NoteFocus(instance, false, kLostFocusEvent); }
 
 // One step and a short pressed flash; neither the key code nor the enabled state matters.
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t) {

@@ -30,15 +30,15 @@ void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) 
 
 // The enabled state is not consulted: a disabled arrow still passes the mouse on.
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
-    return support::FireMouseDown(instance, PopupArrowDefinition.events[kMouseDownEvent], x, y);
+    return support::FirePointEventWithResult(instance, PopupArrowDefinition.events[kMouseDownEvent], x, y);
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    support::FireMouseEvent(instance, PopupArrowDefinition.events[kMouseDragEvent], x, y);
+    support::FirePointEvent(instance, PopupArrowDefinition.events[kMouseDragEvent], x, y);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
-    support::FireMouseEvent(instance, PopupArrowDefinition.events[kMouseUpEvent], x, y);
+    support::FirePointEvent(instance, PopupArrowDefinition.events[kMouseUpEvent], x, y);
 }
 
 }  // namespace popup_arrow

@@ -25,7 +25,7 @@ BehaviourTable separatorBehaviour = [] {
 
 ControlDefinition SeparatorDefinition = [] {
     ControlDefinition d =
-        registry::NewDefinition("Separator", sizeof(SeparatorData), host::kClassFlagsPlain, 180, 181, 64, 4);
+        registry::NewDefinition("Separator", sizeof(separator::SeparatorData), host::kClassFlagsPlain, 180, 181, 64, 4);
     d.behaviour = &separatorBehaviour;
     return d;
 }();
