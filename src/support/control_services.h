@@ -22,7 +22,7 @@ HWND EnclosingTabControl(HWND window);
 // Converts a host rectangle to a Windows one.
 RECT ToRect(const HostRect& rect);
 
-// Callbacks for the slots every class fills without needing them.
+// Callbacks for slots the host wants filled even where a class has nothing to do in them.
 void QORA_CALL OpenCallback(ControlInstance instance);
 void QORA_CALL CloseCallback(ControlInstance instance);
 void QORA_CALL StateChangedCallback(ControlInstance instance, int32_t value);

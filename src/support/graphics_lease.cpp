@@ -1,6 +1,7 @@
 #include "support/graphics_lease.h"
 
 #include "host/host_binding.h"
+#include "support/trace.h"
 
 namespace support {
 
@@ -32,6 +33,7 @@ void GraphicsLease::Take(ControlInstance instance, HostGraphics given) {
     borrowed_ = given == nullptr;
     graphics_ = borrowed_ ? host::QORAGetControlGraphics(instance) : given;
     if (graphics_) dc_ = host::QORAGraphicsDC(graphics_);
+    if (!dc_) CLASSIC_TRACE("%p draws nothing: the host gave no %s", instance, graphics_ ? "device context" : "graphics");
 }
 
 GraphicsLease::~GraphicsLease() {

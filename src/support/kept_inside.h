@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "support/gdi_guards.h"
+#include "support/trace.h"
 
 namespace support {
 
@@ -27,6 +28,7 @@ void DrawInside(HDC dc, const RECT& bounds, const RECT& figure, Draw draw) {
     }
     gdi::ClipToRect clip(dc, bounds);
     if (clip.InForce()) draw();
+    else CLASSIC_TRACE("a figure larger than its bounds is left out: GDI refused the clip region");
 }
 
 }  // namespace support

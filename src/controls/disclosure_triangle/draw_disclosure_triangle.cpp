@@ -10,15 +10,20 @@
 namespace disclosure_triangle {
 namespace {
 
-static_assert(EBNGC_NORMAL == EBNGE_NORMAL && EBNGC_HOT == EBNGE_HOT && EBNGC_PRESSED == EBNGE_PRESSED,
-              "one state number serves the collapse and the expand button");
+int CollapseState(const DisclosureTriangleLook& look) {
+    return look.pressed ? EBNGC_PRESSED : look.hover ? EBNGC_HOT : EBNGC_NORMAL;
+}
+
+int ExpandState(const DisclosureTriangleLook& look) {
+    return look.pressed ? EBNGE_PRESSED : look.hover ? EBNGE_HOT : EBNGE_NORMAL;
+}
 
 typedef DisclosureTriangleLook Look;
 
 // Facing and the enabled state play no part here.
 void DrawThemed(HDC dc, HTHEME_HANDLE handle, const RECT& bounds, const Look& look) {
     const int part = look.open ? EBP_NORMALGROUPCOLLAPSE : EBP_NORMALGROUPEXPAND;
-    const int state = look.pressed ? EBNGE_PRESSED : look.hover ? EBNGE_HOT : EBNGE_NORMAL;
+    const int state = look.open ? CollapseState(look) : ExpandState(look);
     theme::DrawThemeBackground(handle, dc, part, state, &bounds, nullptr);
     if (look.hasFocus) {
         RECT ring = bounds;
