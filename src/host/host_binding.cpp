@@ -61,7 +61,6 @@ Fn Bind(Entry entry) {
 }  // namespace
 
 void SetResolver(HostResolver resolver) { g_resolver = resolver; }
-HostResolver Resolver() { return g_resolver; }
 
 bool Offers(Entry entry) { return Bind<void*>(entry) != nullptr; }
 

@@ -52,7 +52,7 @@ enum class Entry {
 
 // Stores the resolver; called once by the entry.
 void SetResolver(HostResolver resolver);
-HostResolver Resolver();
+
 // Whether the host offers the entry, bound as a wrapper's first call would bind it. A
 // caller that takes a reference only where the host can give one asks this before it
 // gives the reference back.

@@ -35,7 +35,7 @@ bool Inside(const HostRect& bounds, int32_t x, int32_t y) {
 void Draw(const support::GraphicsLease& lease, const DisclosureTriangleData& data, bool enabled) {
     if (!lease.Dc()) return;
     HTHEME_HANDLE handle = disclosureTriangleTheme.Handle();
-    const DisclosureTriangleLook look = {data.facing,       data.value != 0, enabled,
+    const DisclosureTriangleLook look = {data.Facing,       data.Value != 0, enabled,
                                          data.pressed != 0, data.hover != 0, data.hasFocus != 0,
                                          theme::IsThemeActive() ? handle : nullptr};
     DrawDisclosureTriangle(lease.Dc(), support::ToRect(lease.Bounds()), look);
@@ -47,7 +47,7 @@ void DrawNow(ControlInstance instance) { Draw(support::GraphicsLease(instance, n
 
 void NoteFocus(ControlInstance instance, bool gained) {
     DisclosureTriangleData* data = Data(instance);
-    support::NoteFocus(instance, data->acceptFocus, data->hasFocus, gained,
+    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained,
                        DisclosureTriangleDefinition.events[gained ? kGotFocusEvent : kLostFocusEvent]);
 }
 
@@ -57,7 +57,7 @@ void QORA_CALL Construct(ControlInstance instance) {
     DisclosureTriangleData* data = Data(instance);
     data->pressed = 0;
     data->hasFocus = 0;
-    data->acceptFocus = 0;
+    data->AcceptFocus = 0;
     disclosureTriangleTheme.InstanceConstructed();
 }
 
@@ -91,7 +91,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
     if (!Inside(host::ControlBounds(instance), x, y)) return;
     DisclosureTriangleData* data = Data(instance);
-    data->value = data->value ? 0 : 1;
+    data->Value = data->Value ? 0 : 1;
     data->pressed = 0;
     host::QORAInvalidateControl(instance);
     FireEvent(instance, kActionEvent);
@@ -122,11 +122,11 @@ void QORA_CALL MouseExit(ControlInstance instance) {
 
 void QORA_CALL Action(ControlInstance instance, int32_t) { FireEvent(instance, kActionEvent); }
 
-HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return Data(instance)->acceptFocus ? 1 : 0; }
+HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return Data(instance)->AcceptFocus ? 1 : 0; }
 
 // Any non-zero low byte opens the triangle.
 void QORA_CALL SetValue(ControlInstance instance, int32_t, int32_t value) {
-    Data(instance)->value = (value & 0xFF) ? 1 : 0;
+    Data(instance)->Value = (value & 0xFF) ? 1 : 0;
     FireEvent(instance, kActionEvent);
     host::QORAInvalidateControl(instance);
 }

@@ -19,11 +19,11 @@ const char* const facingNames[] = {"=#497", "=#498"};
 
 PropertyEntry disclosureTriangleProperties[] = {
     {"Initial State", "Value", "Boolean", host::kRowFlagsNone, DIRECT_ACCESS, RowProc(SetValue),
-     offsetof(DisclosureTriangleData, value), nullptr, 0, nullptr},
+     offsetof(DisclosureTriangleData, Value), nullptr, 0, nullptr},
     {"Appearance", "Facing", "Integer", host::kRowRedrawnAfterStore, DIRECT_ACCESS, DIRECT_ACCESS,
-     offsetof(DisclosureTriangleData, facing), nullptr, CountOf(facingNames), facingNames},
+     offsetof(DisclosureTriangleData, Facing), nullptr, CountOf(facingNames), facingNames},
     {"Behavior", "AcceptFocus", "Boolean", host::kRowFlagsNone, DIRECT_ACCESS, DIRECT_ACCESS,
-     offsetof(DisclosureTriangleData, acceptFocus), nullptr, 0, nullptr},
+     offsetof(DisclosureTriangleData, AcceptFocus), nullptr, 0, nullptr},
 };
 
 // Each handler is called with the instance alone.

@@ -15,7 +15,7 @@ PlacardData* Data(ControlInstance instance) { return InstanceData<PlacardData>(i
 
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
     if (!lease.Dc()) return;
-    const PlacardLook look = {host::QORAGetControlEnabled(instance), Data(instance)->value != 0};
+    const PlacardLook look = {host::QORAGetControlEnabled(instance), Data(instance)->Value != 0};
     DrawPlacard(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
@@ -49,7 +49,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
 void QORA_CALL SpecialBackground(ControlInstance) {}
 
 void QORA_CALL SetValue(ControlInstance instance, int32_t, int32_t value) {
-    Data(instance)->value = static_cast<uint8_t>(value & 0xFF);
+    Data(instance)->Value = static_cast<uint8_t>(value & 0xFF);
     host::QORAInvalidateControl(instance);
 }
 

@@ -16,7 +16,7 @@ using registry::Declares;
 
 PropertyEntry placardProperties[] = {
     {"Initial State", "Value", "Boolean", host::kRowRedrawnAfterStore, DIRECT_ACCESS, RowProc(SetValue),
-     offsetof(PlacardData, value), nullptr, 0, nullptr},
+     offsetof(PlacardData, Value), nullptr, 0, nullptr},
 };
 
 constexpr const char* kEventDeclarations[] = {

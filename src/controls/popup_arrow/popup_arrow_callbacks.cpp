@@ -14,7 +14,7 @@ namespace {
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
     if (!lease.Dc()) return;
     const PopupArrowData* data = InstanceData<PopupArrowData>(instance, PopupArrowDefinition);
-    const PopupArrowLook look = {data->facing, host::QORAGetControlEnabled(instance)};
+    const PopupArrowLook look = {data->Facing, host::QORAGetControlEnabled(instance)};
     DrawPopupArrow(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 

@@ -20,7 +20,7 @@ static_assert(CountOf(facingNames) == host::kPopupFacings, "one name per facing"
 
 PropertyEntry popupArrowProperties[] = {
     {"Appearance", "Facing", "Integer", host::kRowRedrawnAfterStore, DIRECT_ACCESS, DIRECT_ACCESS,
-     offsetof(PopupArrowData, facing), nullptr, CountOf(facingNames), facingNames},
+     offsetof(PopupArrowData, Facing), nullptr, CountOf(facingNames), facingNames},
 };
 
 constexpr const char* kEventDeclarations[] = {
