@@ -288,6 +288,43 @@ TEST_F(BevelRendering, FocusRingOnlyWhenFocusedEnabledAndNotPressed) {
     }
 }
 
+// The ring shows on every bevel, also where it lies outside the content rectangle (two
+// rings and more) or no content is left at all: the focused button is the unfocused one
+// with the system's focus rectangle 3 pixels inside the bounds, and nothing else.
+TEST_F(BevelRendering, FocusRingShowsWhateverTheRings) {
+    struct Case {
+        int32_t bevel, height;
+    } cases[] = {{0, 22}, {1, 22}, {2, 22}, {8, 22}, {2, 8}, {2, 7}};
+    const COLORREF fill = RGB(0x12, 0x34, 0x56);
+    SetCaption("&Go");
+    for (const Case& k : cases) {
+        SCOPED_TRACE("Bevel " + std::to_string(k.bevel) + " on 60 x " + std::to_string(k.height));
+        Button().SetInteger("Bevel", k.bevel);
+        Button().bounds = {5, 10, static_cast<int16_t>(5 + k.height), 70};
+        harness::GraphicsObject* plain = host_.NewOffscreenGraphics(80, 40, 0, 0, fill);
+        SetField(kHasFocusField, 0);
+        Button().OffscreenRedraw(plain);
+        harness::GraphicsObject* focused = host_.NewOffscreenGraphics(80, 40, 0, 0, fill);
+        SetField(kHasFocusField, 1);
+        Button().OffscreenRedraw(focused);
+
+        harness::Surface expected(80, 40, fill);
+        BitBlt(expected.Dc(), 0, 0, 80, 40, plain->Dc(), 0, 0, SRCCOPY);
+        const RECT ring = {13, 8, 67, 5 + k.height - 3};
+        DrawFocusRect(expected.Dc(), &ring);
+        int differ = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (expected.Pixel(x, y) != focused->Pixel(x, y) && ++differ <= 4)
+                    ADD_FAILURE() << "(" << x << ", " << y << "): want " << std::hex << expected.Pixel(x, y)
+                                  << ", got " << focused->Pixel(x, y);
+        EXPECT_EQ(0, differ);
+        host_.ReleaseObject(plain);
+        host_.ReleaseObject(focused);
+    }
+    ExpectBalanced();
+}
+
 TEST_F(BevelRendering, ClassicMenuArrows) {
     const RECT r = BoundsRect();
     struct Case {
