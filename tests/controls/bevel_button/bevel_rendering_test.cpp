@@ -74,6 +74,18 @@ TEST_F(BevelRendering, OutsizedBevelStaysInsideTheBounds) {
     EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
 }
 
+// Every pixel of an 80 x 40 offscreen graphics against the expected surface; the first few
+// that differ are reported.
+void ExpectSurface(const harness::Surface& expected, harness::GraphicsObject* g) {
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (expected.Pixel(x, y) != g->Pixel(x, y) && ++differ <= 4)
+                ADD_FAILURE() << "(" << x << ", " << y << "): want " << std::hex << expected.Pixel(x, y) << ", got "
+                              << g->Pixel(x, y);
+    EXPECT_EQ(0, differ);
+}
+
 // The frame, rings and face of an enabled classic button, drawn by the test with the GDI
 // calls the button's drawing steps name, one ring after another, without a cap.
 void DrawBevelSteps(HDC dc, const RECT& r, int rings, bool down) {
@@ -122,13 +134,7 @@ TEST_F(BevelRendering, LowButtonsKeepTheRingsThatLieInTheirBounds) {
             Button().OffscreenRedraw(g);
             harness::Surface expected(80, 40, fill);
             DrawBevelSteps(expected.Dc(), {10, 5, 70, 5 + k.height}, k.rings, down);
-            int differ = 0;
-            for (int y = 0; y < 40; ++y)
-                for (int x = 0; x < 80; ++x)
-                    if (expected.Pixel(x, y) != g->Pixel(x, y) && ++differ <= 4)
-                        ADD_FAILURE() << "(" << x << ", " << y << "): want " << std::hex << expected.Pixel(x, y)
-                                      << ", got " << g->Pixel(x, y);
-            EXPECT_EQ(0, differ);
+            ExpectSurface(expected, g);
             host_.ReleaseObject(g);
         }
     ExpectBalanced();
@@ -312,13 +318,7 @@ TEST_F(BevelRendering, FocusRingShowsWhateverTheRings) {
         BitBlt(expected.Dc(), 0, 0, 80, 40, plain->Dc(), 0, 0, SRCCOPY);
         const RECT ring = {13, 8, 67, 5 + k.height - 3};
         DrawFocusRect(expected.Dc(), &ring);
-        int differ = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 80; ++x)
-                if (expected.Pixel(x, y) != focused->Pixel(x, y) && ++differ <= 4)
-                    ADD_FAILURE() << "(" << x << ", " << y << "): want " << std::hex << expected.Pixel(x, y)
-                                  << ", got " << focused->Pixel(x, y);
-        EXPECT_EQ(0, differ);
+        ExpectSurface(expected, focused);
         host_.ReleaseObject(plain);
         host_.ReleaseObject(focused);
     }
