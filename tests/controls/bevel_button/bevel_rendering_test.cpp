@@ -60,7 +60,7 @@ TEST_F(BevelRendering, ToolbarBevelWithoutVisualStylesDrawsOneRing) {
 TEST_F(BevelRendering, OutsizedBevelStaysInsideTheBounds) {
     Button().SetInteger("Bevel", 0x7FFFFFFF);
     Button().Redraw();
-    // Ten rings fill the 22-pixel height; nothing lands outside the bounds.
+    // Rings go on while they lie in the 22-pixel height (21 of them); nothing lands outside.
     const COLORREF background = host_.Options().windowBackground;
     for (int x = kBounds.left - 1; x <= kBounds.right; ++x) {
         EXPECT_EQ(background, Window(x, kBounds.top - 1));
