@@ -63,7 +63,7 @@ void DrawToolbarButton(HDC dc, const BevelButtonLook& look, const RECT& r, const
     theme::DrawThemeBackground(look.theme, dc, TP_BUTTON, state, &c, nullptr);
 }
 
-// Icon, caption and focus ring, clipped to the content rectangle.
+// Icon and caption, clipped to the content rectangle.
 void DrawContent(HDC dc, const BevelButtonLook& look, const RECT& r, const RECT& c, const CaptionText& caption) {
     TEXTMETRICA metrics = {};
     GetTextMetricsA(dc, &metrics);
@@ -100,14 +100,18 @@ void DrawContent(HDC dc, const BevelButtonLook& look, const RECT& r, const RECT&
     }
     if (look.pressed) OffsetRect(&place, 1, 1);
     caption.Draw(dc, place);
-
-    if (look.hasFocus && !look.pressed && look.enabled) {
-        const RECT focus = FocusRect(r);
-        DrawFocusRect(dc, &focus);
-    }
 }
 
-// The font, icon, caption and focus ring inside the content rectangle. Without the DC's
+// The focus ring, 3 pixels inside the bounds. From two rings on it lies outside the content
+// rectangle, so it is drawn once the content's clipping is gone, or it would be cut away.
+// A ring that would be inverted is left out: GDI would draw it beside the bounds.
+void DrawFocusRing(HDC dc, const BevelButtonLook& look, const RECT& r) {
+    if (!look.hasFocus || look.pressed || !look.enabled) return;
+    const RECT focus = FocusRect(r);
+    if (!IsRectEmpty(&focus)) DrawFocusRect(dc, &focus);
+}
+
+// The font, icon and caption inside the content rectangle. Without the DC's
 // own clipping saved, or a region to clip with, they would spill out: they are left out.
 void DrawClippedContent(HDC dc, const BevelButtonLook& look, const RECT& r, const RECT& c) {
     gdi::ClipSave savedClip(dc);
@@ -150,6 +154,7 @@ void DrawBevelButton(HDC dc, const RECT& r, const BevelButtonLook& look) {
 
     // Inverted rectangles would be normalised by GDI and drawn outside the bounds.
     if (!IsRectEmpty(&c)) DrawClippedContent(dc, look, r, c);
+    DrawFocusRing(dc, look, r);
     DrawMenuIndicator(dc, look, r, c);
 }
 

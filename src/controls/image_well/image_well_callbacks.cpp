@@ -6,6 +6,7 @@
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/graphics_lease.h"
+#include "support/host_locks.h"
 #include "support/mouse_events.h"
 
 namespace image_well {
@@ -15,13 +16,8 @@ ImageWellData& Data(ControlInstance instance) { return *InstanceData<ImageWellDa
 
 const EventEntry& Event(EventRow index) { return ImageWellDefinition.events[index]; }
 
-// Gives back the picture's description and lock, each only where the host could give it:
-// a host without the locking entry must not see its picture released by the well.
-void ReleasePicture(ImageWellData& data) {
-    if (!data.Image) return;
-    if (host::Offers(host::Entry::lockPictureDescription)) host::unlockPictureDescription(data.Image);
-    if (host::Offers(host::Entry::QORALockObject)) host::QORAUnlockObject(data.Image);
-}
+// Gives back the picture's description and lock, each only where the host could give it.
+void ReleasePicture(ImageWellData& data) { support::ReleasePicture(data.Image); }
 
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
     if (!lease.Dc()) return;

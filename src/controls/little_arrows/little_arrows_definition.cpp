@@ -1,5 +1,7 @@
-// Definition records of the LittleArrows and UpDownArrows classes: one behaviour table,
-// one event table and one instance layout; only UpDownArrows has a property.
+// Definition records of the LittleArrows and UpDownArrows classes: one instance layout and
+// behaviour tables with the same slots; each class has its own event table with the same
+// rows, so that the identifiers the host writes into one never stand for the other's.
+// Only UpDownArrows has a property.
 #include <stddef.h>
 
 #include "controls/little_arrows/little_arrows_callbacks.h"
@@ -26,19 +28,22 @@ static_assert(Declares(kEventDeclarations[kUpEvent], "Up") && Declares(kEventDec
                   Declares(kEventDeclarations[kGainedFocusEvent], "GainedFocus") &&
                   Declares(kEventDeclarations[kLostFocusEvent], "LostFocus"),
               "event rows in the order of little_arrows::EventRow");
+// One table per class: the host writes its own event ids into each.
 registry::EventRows<kEventRows> littleArrowsEvents = registry::MakeEventRows(kEventDeclarations);
+registry::EventRows<kEventRows> upDownArrowsEvents = registry::MakeEventRows(kEventDeclarations);
 
-BehaviourTable littleArrowsBehaviour = [] {
+template <ArrowsClass C>
+constexpr BehaviourTable ArrowsBehaviour() {
     BehaviourTable b = {};
     b.construct = Construct;
     b.destruct = Destruct;
     b.redraw = Redraw;
-    b.mouseDown = MouseDown;
-    b.mouseDrag = MouseDrag;
+    b.mouseDown = MouseDown<C>;
+    b.mouseDrag = MouseDrag<C>;
     b.mouseUp = MouseUp;
-    b.gainedFocus = GainedFocus;
-    b.lostFocus = LostFocus;
-    b.keyDown = KeyDown;
+    b.gainedFocus = GainedFocus<C>;
+    b.lostFocus = LostFocus<C>;
+    b.keyDown = KeyDown<C>;
     b.open = support::OpenCallback;
     b.close = support::CloseCallback;
     b.offscreenRedraw = OffscreenRedraw;
@@ -48,23 +53,26 @@ BehaviourTable littleArrowsBehaviour = [] {
     b.nativeHandle = support::NativeHandleCallback;
     b.acceptFocus = AcceptFocus;
     return b;
-}();
+}
 
-constexpr ControlDefinition Arrows(const char* name) {
+BehaviourTable littleArrowsBehaviour = ArrowsBehaviour<kLittleArrowsClass>();
+BehaviourTable upDownArrowsBehaviour = ArrowsBehaviour<kUpDownArrowsClass>();
+
+constexpr ControlDefinition Arrows(const char* name, EventEntry* events, BehaviourTable* behaviour) {
     ControlDefinition d =
         registry::NewDefinition(name, sizeof(LittleArrowsData), host::kClassFlagsPlain, 176, 177, 13, 23);
-    d.events = littleArrowsEvents.rows;
+    d.events = events;
     d.eventCount = kEventRows;
-    d.behaviour = &littleArrowsBehaviour;
+    d.behaviour = behaviour;
     return d;
 }
 
 }  // namespace
 
-ControlDefinition LittleArrowsDefinition = Arrows("LittleArrows");
+ControlDefinition LittleArrowsDefinition = Arrows("LittleArrows", littleArrowsEvents.rows, &littleArrowsBehaviour);
 
 ControlDefinition UpDownArrowsDefinition = [] {
-    ControlDefinition d = Arrows("UpDownArrows");
+    ControlDefinition d = Arrows("UpDownArrows", upDownArrowsEvents.rows, &upDownArrowsBehaviour);
     d.properties = upDownArrowsProperties;
     d.propertyCount = CountOf(upDownArrowsProperties);
     return d;
