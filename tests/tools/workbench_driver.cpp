@@ -3,10 +3,14 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "tools/common/wide_text.h"
 #include "tools/workbench/bench_protocol.h"
 
 namespace workbench_test {
 namespace {
+
+using tools::Utf8;
+using tools::Wide;
 
 // Only a guard against a workbench that hangs; every wait ends as soon as it answers.
 const DWORD kAnswerGuard = 60000;
@@ -47,20 +51,6 @@ HWND WindowOf(DWORD processId, const wchar_t* className, bool onlyVisible) {
 }
 
 UINT SyncMessage() { return RegisterWindowMessageW(workbench::kSyncMessageName); }
-
-std::wstring Wide(const std::string& utf8) {
-    std::wstring wide(utf8.size() + 1, L'\0');
-    wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), static_cast<int>(utf8.size()), &wide[0],
-                                    static_cast<int>(wide.size())));
-    return wide;
-}
-
-std::string Utf8(const std::wstring& wide) {
-    std::string utf8(wide.size() * 3 + 1, '\0');
-    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), &utf8[0],
-                                    static_cast<int>(utf8.size()), nullptr, nullptr));
-    return utf8;
-}
 
 bool IsClass(HWND window, const wchar_t* name) {
     wchar_t className[64] = {0};

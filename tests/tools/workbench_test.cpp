@@ -13,6 +13,7 @@
 #include "png_file.h"
 #include "tests/tools/workbench_driver.h"
 #include "tools/workbench/bench_layout.h"
+#include "tools/common/visual_styles.h"
 #include "tools/workbench/bench_protocol.h"
 
 namespace {
@@ -74,16 +75,6 @@ int DifferencesFromCell(const Screenshot& shot, const RECT& bounds, const galler
         for (int x = 0; x < c.right - c.left; ++x)
             if (shot.At(bounds.left + x, bounds.top + y) != cell.canvas->Pixel(c.left + x, c.top + y)) ++count;
     return count;
-}
-
-// Whether visual styles are on in this session (the workbench starts in that look).
-bool VisualStylesOn() {
-    HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
-    if (!uxtheme) return false;
-    auto isThemeActive = reinterpret_cast<BOOL(WINAPI*)()>(GetProcAddress(uxtheme, "IsThemeActive"));
-    const bool active = isThemeActive && isThemeActive();
-    FreeLibrary(uxtheme);
-    return active;
 }
 
 // Keeps a screenshot in the test's folder of the build tree, for a person to look at.
@@ -210,7 +201,7 @@ TEST_F(WorkbenchTest, InspectorStoresPropertiesAndTheControlLooksLikeItsGalleryC
     }
     // Of the stores, only the triangle's Value setter fires an event: Action, each time.
     EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.Action()", bench.StatusText());
-    KeepShot(bench.Shoot(), VisualStylesOn() ? L"workbench-themed.png" : L"workbench-classic.png");
+    KeepShot(bench.Shoot(), tools::VisualStylesActive() ? L"workbench-themed.png" : L"workbench-classic.png");
 }
 
 // Methods called and texts given in another encoding through the inspector; events in the
@@ -281,11 +272,13 @@ TEST_F(WorkbenchTest, TheLookSwitchRestartsTheControlsInTheOtherLookAndBack) {
     EXPECT_EQ(back.Differences(first, Bounds("ChasingArrows")) + back.Differences(first, Bounds("ProgressWheel")),
               back.Differences(first, area));
     // Where visual styles are on, the toolbar button changes its look.
-    if (VisualStylesOn()) EXPECT_GT(other.Differences(first, Bounds("ToolbarButton")), 0);
+    if (tools::VisualStylesActive()) {
+        EXPECT_GT(other.Differences(first, Bounds("ToolbarButton")), 0);
+    }
     const std::vector<std::string> log = bench.ListItems(workbench::kEventLogId);
     ASSERT_EQ(2u, log.size());
-    EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (VisualStylesOn() ? "off" : "on") + " --", log[0]);
-    EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (VisualStylesOn() ? "on" : "off") + " --", log[1]);
+    EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "off" : "on") + " --", log[0]);
+    EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "on" : "off") + " --", log[1]);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "html_index.h"
 #include "looks.h"
 #include "png_file.h"
+#include "tools/common/visual_styles.h"
 
 namespace {
 
@@ -29,23 +30,13 @@ std::string Narrow(const std::wstring& wide) {
     return ascii;
 }
 
-// Whether visual styles are active for this process, asked of the library itself.
-bool VisualStylesActive() {
-    HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
-    if (!uxtheme) return false;
-    auto isThemeActive = reinterpret_cast<BOOL(WINAPI*)()>(GetProcAddress(uxtheme, "IsThemeActive"));
-    const bool active = isThemeActive && isThemeActive();
-    FreeLibrary(uxtheme);
-    return active;
-}
-
 void PrintPath(const std::wstring& path) {
     fwprintf(stdout, L"%ls\n", path.c_str());
     fflush(stdout);
 }
 
 int RenderLook(const gallery::Look& look, const std::wstring& folder, const std::wstring& cropFolder) {
-    if (VisualStylesActive() != look.themed)
+    if (tools::VisualStylesActive() != look.themed)
         fprintf(stderr, "gallery: warning: the %s look is asked for, but visual styles are %s in this session\n",
                 look.name, look.themed ? "off" : "on");
     gallery::SheetReport report;

@@ -3,23 +3,12 @@
 #include <sstream>
 
 #include "reference_pages.h"
+#include "tools/common/html_text.h"
 
 namespace reference {
 namespace {
 
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+using tools::HtmlEscape;
 
 // The name a declaration declares: "AddRow(text As String)" -> "AddRow".
 std::string DeclaredName(const std::string& declaration) {
@@ -28,7 +17,7 @@ std::string DeclaredName(const std::string& declaration) {
 }
 
 std::string RowId(const ClassReference& c, const char* kind, const std::string& name) {
-    return Escape(c.name + "-" + kind + "-" + name);
+    return HtmlEscape(c.name + "-" + kind + "-" + name);
 }
 
 const char kStyle[] =
@@ -49,13 +38,13 @@ void Properties(std::ostringstream& html, const ClassReference& c) {
     html << "<table><tr><th>group</th><th>property</th><th>type</th><th>default</th><th>read / write</th>"
          << "<th>host redraws</th><th>values</th></tr>\n";
     for (const PropertyReference& p : c.properties) {
-        html << "<tr id=\"" << RowId(c, "property", p.name) << "\"><td>" << Escape(p.group) << "</td><td><code>"
-             << Escape(p.name) << "</code></td><td>" << Escape(p.type) << "</td><td>" << Escape(DefaultText(p))
+        html << "<tr id=\"" << RowId(c, "property", p.name) << "\"><td>" << HtmlEscape(p.group) << "</td><td><code>"
+             << HtmlEscape(p.name) << "</code></td><td>" << HtmlEscape(p.type) << "</td><td>" << HtmlEscape(DefaultText(p))
              << "</td><td>" << (p.readByFunction ? "getter" : "direct") << " / "
              << (p.writtenByFunction ? "setter" : "direct") << "</td><td>" << (p.hostRedraws ? "yes" : "no")
              << "</td><td class=\"values\">";
         for (const named_values::NamedValue& v : p.values)
-            html << "<div>" << v.value << " <code>" << Escape(v.name) << "</code>: " << Escape(v.meaning) << "</div>";
+            html << "<div>" << v.value << " <code>" << HtmlEscape(v.name) << "</code>: " << HtmlEscape(v.meaning) << "</div>";
         html << "</td></tr>\n";
     }
     html << "</table>\n";
@@ -67,7 +56,7 @@ void Declarations(std::ostringstream& html, const ClassReference& c) {
     else {
         html << "<table><tr><th>event</th></tr>\n";
         for (const std::string& e : c.events)
-            html << "<tr id=\"" << RowId(c, "event", DeclaredName(e)) << "\"><td><code>" << Escape(e)
+            html << "<tr id=\"" << RowId(c, "event", DeclaredName(e)) << "\"><td><code>" << HtmlEscape(e)
                  << "</code></td></tr>\n";
         html << "</table>\n";
     }
@@ -77,14 +66,14 @@ void Declarations(std::ostringstream& html, const ClassReference& c) {
         html << "<table><tr><th>method</th><th>use</th></tr>\n";
         for (const MethodReference& m : c.methods)
             html << "<tr id=\"" << RowId(c, "method", DeclaredName(m.declaration)) << "\"><td><code>"
-                 << Escape(m.declaration) << "</code></td><td>" << (m.assignable ? "read and assign" : "call")
+                 << HtmlEscape(m.declaration) << "</code></td><td>" << (m.assignable ? "read and assign" : "call")
                  << "</td></tr>\n";
         html << "</table>\n";
     }
     if (!c.attributes.empty()) {
         html << "<h3>Attributes</h3>\n<table><tr><th>attribute</th><th>value</th></tr>\n";
         for (const AttributeReference& a : c.attributes)
-            html << "<tr><td><code>" << Escape(a.name) << "</code></td><td>" << Escape(a.value) << "</td></tr>\n";
+            html << "<tr><td><code>" << HtmlEscape(a.name) << "</code></td><td>" << HtmlEscape(a.value) << "</td></tr>\n";
         html << "</table>\n";
     }
 }
@@ -97,9 +86,9 @@ void States(std::ostringstream& html, const ClassReference& c) {
     }
     html << "<table><tr><th>state</th><th>classic</th><th>themed</th></tr>\n";
     for (const CellReference& cell : c.cells) {
-        html << "<tr><td>" << Escape(cell.state) << "</td>";
+        html << "<tr><td>" << HtmlEscape(cell.state) << "</td>";
         for (const char* look : {"classic", "themed"})
-            html << "<td><img src=\"" << CellImage(look, cell) << "\" alt=\"" << Escape(cell.state) << ", " << look
+            html << "<td><img src=\"" << CellImage(look, cell) << "\" alt=\"" << HtmlEscape(cell.state) << ", " << look
                  << "\"></td>";
         html << "</tr>\n";
     }
@@ -120,19 +109,19 @@ std::string HtmlReference(const std::vector<ClassReference>& classes) {
             "themed look side by side; each shows the control at actual size and magnified.</p>\n"
          << "<nav><h2 id=\"contents\">Contents</h2><ul>\n";
     for (const ClassReference& c : classes)
-        html << "<li><a href=\"#" << Escape(c.name) << "\">" << Escape(c.name) << "</a>: " << Escape(c.purpose)
+        html << "<li><a href=\"#" << HtmlEscape(c.name) << "\">" << HtmlEscape(c.name) << "</a>: " << HtmlEscape(c.purpose)
              << "</li>\n";
     html << "</ul></nav>\n";
     for (const ClassReference& c : classes) {
-        html << "<section><h2 id=\"" << Escape(c.name) << "\">" << Escape(c.name) << "</h2>\n<p class=\"purpose\">"
-             << Escape(c.purpose) << "</p>\n<p>" << Escape(c.behaviour) << "</p>\n";
+        html << "<section><h2 id=\"" << HtmlEscape(c.name) << "\">" << HtmlEscape(c.name) << "</h2>\n<p class=\"purpose\">"
+             << HtmlEscape(c.purpose) << "</p>\n<p>" << HtmlEscape(c.behaviour) << "</p>\n";
         char flags[16];
         snprintf(flags, sizeof flags, "0x%X", static_cast<unsigned>(c.flags));
         html << "<table><tr><th>class flags</th><th>instance data</th><th>default size</th><th>palette icons</th>"
              << "<th>interfaces</th></tr>\n<tr><td>" << flags << "</td><td>" << c.dataSize << " bytes</td><td>"
              << c.defaultWidth << " &times; " << c.defaultHeight << "</td><td>" << c.paletteIcon1 << ", "
              << c.paletteIcon2 << "</td><td>"
-             << (c.interfaces.empty() ? std::string("none") : "<code>" + Escape(c.interfaces) + "</code>")
+             << (c.interfaces.empty() ? std::string("none") : "<code>" + HtmlEscape(c.interfaces) + "</code>")
              << "</td></tr></table>\n";
         Properties(html, c);
         Declarations(html, c);

@@ -8,6 +8,7 @@
 #include "bench_protocol.h"
 #include "harness/platform_hooks.h"
 #include "support/gdi_guards.h"
+#include "tools/common/visual_styles.h"
 #include "tools/common/wide_text.h"
 
 namespace workbench {
@@ -41,16 +42,6 @@ public:
 private:
     int& depth_;
 };
-
-// Whether visual styles are on for this process, asked of the library itself.
-bool VisualStylesActive() {
-    HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
-    if (!uxtheme) return false;
-    auto isThemeActive = reinterpret_cast<BOOL(WINAPI*)()>(GetProcAddress(uxtheme, "IsThemeActive"));
-    const bool active = isThemeActive && isThemeActive();
-    FreeLibrary(uxtheme);
-    return active;
-}
 
 }  // namespace
 
@@ -96,7 +87,7 @@ bool BenchWindow::Create(int showCommand) {
     inspector_.Create(hwnd_, kBenchWidth + 8, 8, kInspectorWidth, statusFont_);
 
     // A real host: real pauses, real keys, real menus.
-    const bool themed = VisualStylesActive();
+    const bool themed = tools::VisualStylesActive();
     inspector_.SetThemed(themed);
     StartHost(themed);
     std::string problems;
@@ -121,7 +112,7 @@ void BenchWindow::StartHost(bool themed) {
     harness::Platform().recordSleeps = false;
     // The look is fixed before the first control is constructed, which opens its theme.
     // The themed look asked for where visual styles are off makes the controls try it.
-    harness::Platform().forcedThemeActive = themed ? (VisualStylesActive() ? -1 : 1) : 0;
+    harness::Platform().forcedThemeActive = themed ? (tools::VisualStylesActive() ? -1 : 1) : 0;
     host_->surfaceChanged = [this](const HostRect& r) {
         if (!painting_) ShowSurface(ToRect(r));
     };

@@ -10,17 +10,10 @@
 namespace workbench {
 namespace {
 
+using tools::Utf8;
 using tools::Wide;
 
 const int kRow = 24;
-
-std::string Narrow(const std::wstring& wide) {
-    if (wide.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n, nullptr, nullptr);
-    return out;
-}
 
 HWND Child(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, int x, int y, int w, int h,
            int id, HFONT font) {
@@ -152,7 +145,7 @@ std::string InspectorPane::Text(int id) const {
     HWND window = GetDlgItem(parent_, id);
     std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
     text.resize(GetWindowTextW(window, &text[0], static_cast<int>(text.size())));
-    return Narrow(text);
+    return Utf8(text);
 }
 
 bool InspectorPane::Themed() const { return SendMessageW(GetDlgItem(parent_, kThemedId), BM_GETCHECK, 0, 0) == BST_CHECKED; }

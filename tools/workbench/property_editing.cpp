@@ -29,26 +29,18 @@ bool ParseNumber(const std::string& text, int32_t& value) {
     return true;
 }
 
-std::string Utf8(const std::wstring& wide) {
-    if (wide.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n, nullptr, nullptr);
-    return out;
-}
-
 // A host string's bytes as UTF-8 for the inspector, through its encoding's code page.
 std::string Readable(const std::string& bytes, uint32_t hostEncoding) {
     for (const TextEncoding& e : TextEncodings()) {
         if (e.hostEncoding != hostEncoding) continue;
         if (e.codePage == 65001) return bytes;
         if (e.codePage == 1200)
-            return Utf8(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2));
+            return tools::Utf8(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2));
         const int n = MultiByteToWideChar(e.codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
         if (n <= 0) break;
         std::wstring wide(n, L'\0');
         MultiByteToWideChar(e.codePage, 0, bytes.data(), static_cast<int>(bytes.size()), &wide[0], n);
-        return Utf8(wide);
+        return tools::Utf8(wide);
     }
     return bytes;
 }
