@@ -24,11 +24,11 @@ constexpr ClassNote kClassNotes[] = {
      "letter presses the button. With visual styles on, Bevel 4 draws the themed toolbar button, which lights up "
      "under the pointer."},
     {"ChasingArrows", "An animated busy indicator: eight grey dots in a 16 x 16 square whose darkest dot goes round.",
-     "It steps one dot clockwise in idle time, at most once per host tick (the host's Ticks), and only while the "
-     "control and its tab panel are showing. It has no properties or events and ignores the mouse and the keys."},
+     "It steps one dot clockwise in idle time, at most once every second tick of the host's Ticks clock, and "
+     "only while the control and its tab panel are showing. It has no properties or events and ignores the mouse and the keys."},
     {"ProgressWheel", "The same animated indicator as ChasingArrows, under a second class name.",
-     "It behaves exactly as ChasingArrows: one step per host tick in idle time while showing, no properties, no "
-     "events, no reaction to the mouse or the keys."},
+     "It behaves exactly as ChasingArrows: a step at most every second host tick in idle time while showing, no "
+     "properties, no events, no reaction to the mouse or the keys."},
     {"LittleArrows", "A pair of stacked arrow buttons that fire Up and Down, with auto-repeat while held.",
      "Pressing an arrow fires its event at once and draws it pressed; holding it repeats the event from about "
      "400 ms after the press (25 ticks of 16 ms), at most once per mouse drag the host delivers and never twice "
@@ -51,7 +51,8 @@ constexpr ClassNote kClassNotes[] = {
      "relative to the control; the arrow itself does not change on a click."},
     {"DisclosureTriangle", "A triangle that shows whether a section of a window is open (down) or closed.",
      "A completed click inside toggles Value and fires Action; the triangle shows pressed while the mouse is held "
-     "on it. With AcceptFocus true it takes keyboard focus (GotFocus, LostFocus), and Space or Return toggles it "
+     "on it. Setting Value from code fires Action too, whether or not the value changed. With AcceptFocus true "
+     "it takes keyboard focus (GotFocus, LostFocus), and Space or Return toggles it "
      "with a 10 ms pressed look. With visual styles on it draws the themed expand and collapse buttons, which light "
      "up under the pointer; Facing then has no effect."},
     {"ImageWell", "A sunken well that shows one picture, centred.",

@@ -106,7 +106,8 @@ std::string HtmlReference(const std::vector<ClassReference>& classes) {
             "class's definition records as the host receives them when the library registers, and the defaults a "
             "freshly placed control reports (the emulated host's default caption is \"Untitled\" and its default "
             "font \"System\"; a real host gives its own). The pictures are the gallery's cells, classic look and "
-            "themed look side by side; each shows the control at actual size and magnified.</p>\n"
+            "themed look side by side; each shows the control at actual size and magnified. The whole contact "
+            "sheets are in the <a href=\"../gallery/index.html\">gallery</a>.</p>\n"
          << "<nav><h2 id=\"contents\">Contents</h2><ul>\n";
     for (const ClassReference& c : classes)
         html << "<li><a href=\"#" << HtmlEscape(c.name) << "\">" << HtmlEscape(c.name) << "</a>: " << HtmlEscape(c.purpose)

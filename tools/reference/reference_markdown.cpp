@@ -62,7 +62,8 @@ std::string MarkdownReference(const std::vector<ClassReference>& classes) {
           "records as the host receives them when the library registers, and the defaults a freshly placed control "
           "reports (the emulated host's default caption is \"Untitled\" and its default font \"System\"; a real "
           "host gives its own). The pictures are the gallery's cells, classic look on the left, themed on the "
-          "right; each shows the control at actual size and magnified.\n\n"
+          "right; each shows the control at actual size and magnified. The whole contact sheets are in the "
+          "[gallery](../gallery/index.html).\n\n"
        << "## Contents\n\n";
     for (const ClassReference& c : classes) md << "- [" << c.name << "](#" << Anchor(c.name) << "): " << c.purpose << "\n";
     for (const ClassReference& c : classes) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Loads each page from disk in headless Chromium and checks it as a reader would see it:
 no console error and no failed load, every image loaded (naturalWidth > 0), every in-page
-link (href="#...") resolving to an element of that id or name. Keeps a full-page screenshot
+link (href="#...") resolving to an element of that id or name, and every link to another
+file beside the page naming a file that is there. Keeps a full-page screenshot
 of each page in the screenshot folder.
 
     check_pages.py <screenshot folder> <page.html>...
@@ -26,7 +27,9 @@ PAGE_FACTS = r"""(() => {
   const links = [...document.querySelectorAll('a[href^="#"]')].map(a => a.getAttribute('href'))
       .filter(h => { const id = decodeURIComponent(h.slice(1));
                      return !document.getElementById(id) && document.getElementsByName(id).length === 0; });
-  return JSON.stringify({images: document.images.length, brokenImages: images,
+  const files = [...document.querySelectorAll('a[href]')].map(a => a.getAttribute('href'))
+      .filter(h => !h.startsWith('#') && !/^[a-z]+:/i.test(h));
+  return JSON.stringify({images: document.images.length, brokenImages: images, files: files,
                          links: document.querySelectorAll('a[href^="#"]').length, brokenLinks: links,
                          width: document.documentElement.scrollWidth,
                          height: document.documentElement.scrollHeight});
@@ -141,6 +144,9 @@ def check_page(browser, path, shot):
     problems = errors_of(browser.events, session)
     problems += ["image not loaded: %s" % src for src in facts["brokenImages"]]
     problems += ["link to no anchor: %s" % href for href in facts["brokenLinks"]]
+    folder = os.path.dirname(os.path.abspath(path))
+    problems += ["link to no file: %s" % href for href in facts["files"]
+                 if not os.path.exists(os.path.join(folder, href.split("#")[0]))]
     browser.call("Emulation.setDeviceMetricsOverride",
                  {"width": max(1280, facts["width"]), "height": min(facts["height"], 16000),
                   "deviceScaleFactor": 1, "mobile": False}, session)
