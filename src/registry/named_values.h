@@ -44,7 +44,7 @@ constexpr NamedValue kNamedValues[] = {
     {"BevelButton", "Bevel", 0, "OneRing", "one bevel ring"},
     {"BevelButton", "Bevel", 1, "TwoRings", "two bevel rings"},
     {"BevelButton", "Bevel", 2, "ThreeRings", "three bevel rings"},
-    {"BevelButton", "Bevel", 3, "FoldedOneRing", "drawn as 0 and stored back as 0 at the first drawing"},
+    {"BevelButton", "Bevel", 3, "FoldedOneRing3", "drawn as 0 and stored back as 0 at the first drawing"},
     {"BevelButton", "Bevel", 4, "Toolbar", "the themed toolbar button with visual styles on; one ring without"},
     {"BevelButton", "Bevel", 5, "FoldedOneRing5", "drawn as 0 and stored back as 0 at the first drawing"},
     {"BevelButton", "Bevel", 6, "FoldedOneRing6", "drawn as 0 and stored back as 0 at the first drawing"},
