@@ -1,6 +1,7 @@
 #include "support/popup_triangle.h"
 
 #include "support/gdi_guards.h"
+#include "registry/named_values.h"
 
 namespace support {
 namespace {
@@ -11,14 +12,14 @@ struct Offset {
 
 // Vertices relative to the corner, one row per facing.
 const Offset kShapes[kPopupFacings][3] = {
-    {{0, 0}, {4, 4}, {0, 8}},  // host::kFacingRightLarge
-    {{4, 0}, {0, 4}, {4, 8}},  // host::kFacingLeftLarge
-    {{0, 4}, {4, 0}, {8, 4}},  // host::kFacingUpLarge
-    {{0, 0}, {8, 0}, {4, 4}},  // host::kFacingDownLarge
-    {{0, 0}, {2, 2}, {0, 4}},  // host::kFacingRightSmall
-    {{2, 0}, {0, 2}, {2, 4}},  // host::kFacingLeftSmall
-    {{0, 2}, {2, 0}, {4, 2}},  // host::kFacingUpSmall
-    {{0, 0}, {4, 0}, {2, 2}},  // host::kFacingDownSmall
+    {{0, 0}, {4, 4}, {0, 8}},  // PopupFacing::LargeRight
+    {{4, 0}, {0, 4}, {4, 8}},  // PopupFacing::LargeLeft
+    {{0, 4}, {4, 0}, {8, 4}},  // PopupFacing::LargeUp
+    {{0, 0}, {8, 0}, {4, 4}},  // PopupFacing::LargeDown
+    {{0, 0}, {2, 2}, {0, 4}},  // PopupFacing::SmallRight
+    {{2, 0}, {0, 2}, {2, 4}},  // PopupFacing::SmallLeft
+    {{0, 2}, {2, 0}, {4, 2}},  // PopupFacing::SmallUp
+    {{0, 0}, {4, 0}, {2, 2}},  // PopupFacing::SmallDown
 };
 
 bool HasShape(int32_t facing) { return facing >= 0 && facing < kPopupFacings; }

@@ -7,15 +7,15 @@
 
 #include <stdint.h>
 
-#include "host/host_values.h"
+#include "registry/named_values.h"
 
 namespace support {
 
-using host::PopupFacing;
-using host::kPopupFacings;
+using named_values::PopupFacing;
+const int32_t kPopupFacings = PopupFacing::kCount;
 
-// The three vertices of the triangle for a facing, hanging from (left, top). False, and
-// the vertices untouched, for a facing outside 0-7, which has no shape.
+// The three vertices of the triangle for a facing (a PopupFacing value), hanging from
+// (left, top). False, and the vertices untouched, for a facing without a shape.
 bool PopupTriangleVertices(int32_t facing, int32_t left, int32_t top, POINT vertices[3]);
 
 // The box the triangle of a facing covers, outline included, hanging from (left, top);

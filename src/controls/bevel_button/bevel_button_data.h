@@ -6,7 +6,7 @@
 #include <stdint.h>
 
 #include "host/host_types.h"
-#include "host/host_values.h"
+#include "registry/named_values.h"
 #include "host/picture_description.h"
 #include "registry/definition_records.h"
 #include "theme/class_theme.h"
@@ -112,6 +112,14 @@ inline BevelButtonData* BevelData(ControlInstance instance) {
 }
 
 namespace bevel_button {
+
+// The names of the values the host stores in the enumerated properties.
+using named_values::Bevel;
+using named_values::ButtonType;
+using named_values::CaptionAlign;
+using named_values::CaptionPlacement;
+using named_values::HasMenu;
+using named_values::IconAlign;
 
 // The class-wide "Toolbar" theme shared by every bevel button; its Handle() is null while
 // visual styles were off at the latest construction.

@@ -2,7 +2,6 @@
 
 #include <vssym32.h>
 
-#include "host/host_values.h"
 #include "support/popup_triangle.h"
 
 namespace bevel_button {
@@ -21,12 +20,12 @@ int64_t Height(const RECT& r) { return int64_t(r.bottom) - r.top; }
 
 FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType) {
     switch (bevel) {
-    case host::kBevelFoldedThree:
-    case host::kBevelFoldedFive:
-    case host::kBevelFoldedSix:
-        return {host::kBevelOneRing, buttonType};
-    case host::kBevelToggleOneRing:
-        return {host::kBevelOneRing, host::kToggleButton};
+    case Bevel::FoldedOneRing3:
+    case Bevel::FoldedOneRing5:
+    case Bevel::FoldedOneRing6:
+        return {Bevel::OneRing, buttonType};
+    case Bevel::FoldedToggle:
+        return {Bevel::OneRing, ButtonType::Toggle};
     default:
         return {bevel, buttonType};
     }
@@ -75,7 +74,7 @@ bool RingFits(const RECT& bounds, int64_t inset) {
 }  // namespace
 
 int RingCount(int32_t bevel, const RECT& bounds) {
-    const int64_t rings = bevel == host::kBevelToolbar ? 0 : bevel;
+    const int64_t rings = bevel == Bevel::Toolbar ? 0 : bevel;
     if (rings < 0 || Width(bounds) <= 0 || Height(bounds) <= 0) return 0;
     // Ring i is drawn on the bounds shrunk by i + 1. Rings go on while they fit in the
     // bounds; past that, lines would leave them, so an outsized value stops there (after
@@ -99,15 +98,15 @@ POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t
     int64_t x = c.left + Half(Width(c) - w);
     int64_t y = c.top + Half(Height(c) - h);
     switch (iconAlign) {
-    case host::kIconLeftToo:
-    case host::kIconLeft: x = left; break;
-    case host::kIconRight: x = right; break;
-    case host::kIconTop: y = top; break;
-    case host::kIconBottom: y = bottom; break;
-    case host::kIconTopLeft: x = left; y = top; break;
-    case host::kIconBottomLeft: x = left; y = bottom; break;
-    case host::kIconTopRight: x = right; y = top; break;
-    case host::kIconBottomRight: x = right; y = bottom; break;
+    case IconAlign::LeftAlias:
+    case IconAlign::Left: x = left; break;
+    case IconAlign::Right: x = right; break;
+    case IconAlign::Top: y = top; break;
+    case IconAlign::Bottom: y = bottom; break;
+    case IconAlign::TopLeft: x = left; y = top; break;
+    case IconAlign::BottomLeft: x = left; y = bottom; break;
+    case IconAlign::TopRight: x = right; y = top; break;
+    case IconAlign::BottomRight: x = right; y = bottom; break;
     default: break;  // kIconCentred and every other value
     }
     POINT p = {Wrap(x), Wrap(y)};
@@ -118,22 +117,22 @@ POINT CaptionOrigin(const CaptionLayout& l) {
     const RECT& c = l.content;
     int64_t tx = c.left + Half(Width(c) - l.textWidth);
     int64_t ty = c.top + Half(Height(c) - l.textHeight);
-    const bool besideIcon = l.hasIcon && (l.captionPlacement == host::kCaptionRightOfIcon ||
-                                          l.captionPlacement == host::kCaptionLeftOfIcon);
+    const bool besideIcon = l.hasIcon && (l.captionPlacement == CaptionPlacement::RightOfIcon ||
+                                          l.captionPlacement == CaptionPlacement::LeftOfIcon);
     if (l.hasIcon) {
         switch (l.captionPlacement) {
-        case host::kCaptionRightOfIcon: tx = int64_t(l.icon.x) + l.iconWidth + l.captionDelta; break;
-        case host::kCaptionLeftOfIcon: tx = int64_t(l.icon.x) - l.textWidth - l.captionDelta; break;
-        case host::kCaptionBelowIcon: ty = int64_t(l.icon.y) + l.iconHeight + 2; break;
-        case host::kCaptionAboveIcon: ty = int64_t(l.icon.y) - l.textHeight - 2; break;
+        case CaptionPlacement::RightOfIcon: tx = int64_t(l.icon.x) + l.iconWidth + l.captionDelta; break;
+        case CaptionPlacement::LeftOfIcon: tx = int64_t(l.icon.x) - l.textWidth - l.captionDelta; break;
+        case CaptionPlacement::BelowIcon: ty = int64_t(l.icon.y) + l.iconHeight + 2; break;
+        case CaptionPlacement::AboveIcon: ty = int64_t(l.icon.y) - l.textHeight - 2; break;
         default: break;
         }
     }
     if (!besideIcon) {
         switch (l.captionAlign) {
-        case host::kCaptionFlushLeft:
-        case host::kCaptionFlushLeftToo: tx = c.left + int64_t(l.captionDelta); break;
-        case host::kCaptionFlushRight: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
+        case CaptionAlign::FlushLeft:
+        case CaptionAlign::FlushLeftAlias: tx = c.left + int64_t(l.captionDelta); break;
+        case CaptionAlign::FlushRight: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
         default: break;  // kCaptionCentred and every other value
         }
     }
@@ -168,7 +167,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
     m.kind = MenuIndicator::kNone;
     const LONG middle = Wrap(c.top + Half(Height(c)));
     auto cut = [](int64_t v) { return static_cast<int16_t>(v); };
-    if (hasMenu == host::kMenuBelow) {
+    if (hasMenu == HasMenu::MenuBelow) {
         if (themed) {
             m.kind = MenuIndicator::kTriangle;
             m.vertices[0] = {c.right - 10, middle - 1};
@@ -177,9 +176,9 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 6), cut(int64_t(c.right) - 10), cut(c.bottom), cut(c.right)};
-            m.facing = host::kFacingDownLarge;
+            m.facing = named_values::PopupFacing::LargeDown;
         }
-    } else if (hasMenu == host::kMenuRight) {
+    } else if (hasMenu == HasMenu::MenuRight) {
         if (themed) {
             m.kind = MenuIndicator::kTriangle;
             m.vertices[0] = {c.right - 8, middle - 2};
@@ -188,7 +187,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 10), cut(int64_t(c.right) - 6), cut(c.bottom), cut(c.right)};
-            m.facing = host::kFacingRightLarge;
+            m.facing = named_values::PopupFacing::LargeRight;
         }
     }
     return m;

@@ -14,7 +14,7 @@ namespace {
 
 void SetHover(ControlInstance instance, uint8_t hover) {
     BevelButtonData* data = BevelData(instance);
-    if (!bevelButtonTheme.Handle() || data->Bevel != host::kBevelToolbar) return;
+    if (!bevelButtonTheme.Handle() || data->Bevel != Bevel::Toolbar) return;
     data->hover = hover;
     host::QORAInvalidateControl(instance);
 }
@@ -31,8 +31,8 @@ bool InsideForRelease(const HostRect& bounds, int32_t x, int32_t y) {
 
 uint8_t ValueAfterClick(int32_t buttonType, uint8_t value) {
     switch (buttonType) {
-        case host::kToggleButton: return value == 0 ? 1 : 0;
-        case host::kStickyButton: return 1;
+        case ButtonType::Toggle: return value == 0 ? 1 : 0;
+        case ButtonType::Sticky: return 1;
         default: return value;
     }
 }
@@ -44,7 +44,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     data->actionFiredAtPress = 0;
     if (AcceleratorHeld(AcceleratorLetter(host::StringText(data->Caption)))) {
         data->mouseDownHandled = 0;
-        if (data->HasMenu == host::kNoMenu) {
+        if (data->HasMenu == HasMenu::NoMenu) {
             // The accelerator is the whole click: what the host delivers of this press
             // after it (drags, the release) must not click again.
             data->actionFiredAtPress = 1;
@@ -62,14 +62,14 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     }
     data->pressed = 1;
     DrawAtOnce(instance);
-    if (data->HasMenu == host::kNoMenu) return true;
+    if (data->HasMenu == HasMenu::NoMenu) return true;
     RunPopupMenu(instance, bounds);
     return false;
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     BevelButtonData* data = BevelData(instance);
-    if (data->HasMenu != host::kNoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled ||
+    if (data->HasMenu != HasMenu::NoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled ||
         data->actionFiredAtPress)
         return;
     if (support::FollowPress(data->pressed, InsideForTracking(host::ControlBounds(instance), x, y))) DrawAtOnce(instance);
@@ -79,7 +79,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
     BevelButtonData* data = BevelData(instance);
     const HostRect bounds = host::ControlBounds(instance);
-    if (data->HasMenu != host::kNoMenu) {
+    if (data->HasMenu != HasMenu::NoMenu) {
         data->pressed = 0;
         DrawAtOnce(instance);
         return;

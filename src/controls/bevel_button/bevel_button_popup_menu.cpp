@@ -54,7 +54,7 @@ void AppendRow(HMENU menu, const MenuRow& row, UINT id, UINT checkedId) {
 
 POINT MenuAnchor(const HostRect& bounds, int32_t hasMenu) {
     POINT anchor;
-    if (hasMenu == host::kMenuBelow) {
+    if (hasMenu == HasMenu::MenuBelow) {
         anchor.x = bounds.left;
         anchor.y = bounds.bottom;
     } else {

@@ -32,7 +32,7 @@ BevelButtonLook Gather(ControlInstance instance, const BevelButtonData& d, const
     const HTHEME_HANDLE theme = bevelButtonTheme.Handle();
     BevelButtonLook look = {};
     look.enabled = host::QORAGetControlEnabled(instance);
-    look.theme = theme != nullptr && d.Bevel == host::kBevelToolbar ? theme : nullptr;
+    look.theme = theme != nullptr && d.Bevel == Bevel::Toolbar ? theme : nullptr;
     look.pressed = d.pressed != 0;
     look.value = d.Value != 0;
     look.hover = d.hover != 0;

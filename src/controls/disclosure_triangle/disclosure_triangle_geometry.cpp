@@ -1,6 +1,6 @@
 #include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
 
-#include "host/host_values.h"
+#include "registry/named_values.h"
 
 namespace disclosure_triangle {
 namespace {
@@ -31,7 +31,8 @@ POINT At(int left, int top, Offset o) {
 
 TriangleShape ShapeFor(bool open, int32_t facing) {
     if (open) return TriangleShape::Open;
-    return facing == host::kClosedPointsRight ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
+    using named_values::TriangleFacing;
+    return facing == TriangleFacing::ClosedPointsRight ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
 }
 
 int VerticalOffset(const HostRect& bounds, TriangleShape shape) {

@@ -7,6 +7,7 @@
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
 #include "support/control_services.h"
+#include "registry/named_values.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using registry::Declares;
 
 // The host shows its own texts for these, one per host::PopupFacing.
 const char* const facingNames[] = {"=#499", "=#500", "=#501", "=#502", "=#503", "=#504", "=#505", "=#506"};
-static_assert(CountOf(facingNames) == host::kPopupFacings, "one name per facing");
+static_assert(CountOf(facingNames) == named_values::PopupFacing::kCount, "one name per facing");
 
 PropertyEntry popupArrowProperties[] = {
     {"Appearance", "Facing", "Integer", host::kRowRedrawnAfterStore, DIRECT_ACCESS, DIRECT_ACCESS,
