@@ -6,10 +6,14 @@
 #include <stdint.h>
 
 #include "host/host_types.h"
-#include "registry/named_values.h"
 #include "host/picture_description.h"
 #include "registry/definition_records.h"
+#include "registry/named_values.h"
 #include "theme/class_theme.h"
+
+extern ControlDefinition BevelButtonDefinition;
+
+namespace bevel_button {
 
 // One row of the pop-up menu; separators count as rows and have no text.
 struct MenuRow {
@@ -104,14 +108,10 @@ static_assert(offsetof(BevelButtonData, mouseDownHandled) == 122, "mouseDownHand
 static_assert(offsetof(BevelButtonData, actionFiredAtPress) == 123, "actionFiredAtPress at 123");
 static_assert(offsetof(BevelButtonData, fromHost) == 124, "fromHost at 124");
 
-extern ControlDefinition BevelButtonDefinition;
-
 // The BevelButtonData of an instance.
 inline BevelButtonData* BevelData(ControlInstance instance) {
     return InstanceData<BevelButtonData>(instance, BevelButtonDefinition);
 }
-
-namespace bevel_button {
 
 // The names of the values the host stores in the enumerated properties.
 using named_values::Bevel;

@@ -4,7 +4,7 @@
 
 #include "controls/bevel_button/bevel_button_caption.h"
 #include "controls/bevel_button/bevel_button_data.h"
-#include "controls/bevel_button/bevel_button_drawing.h"
+#include "controls/bevel_button/draw_bevel_button.h"
 #include "controls/bevel_button/bevel_button_geometry.h"
 #include "host/host_binding.h"
 #include "support/control_services.h"

@@ -15,6 +15,9 @@
 
 namespace {
 
+using bevel_button::BevelButtonData;
+using bevel_button::MenuRow;
+
 typedef std::vector<std::string> Texts;
 
 const char kAddRow[] = "AddRow(text As String)";

@@ -13,6 +13,9 @@
 
 namespace {
 
+using bevel_button::BevelButtonData;
+using bevel_button::MenuRow;
+
 typedef std::vector<std::string> Texts;
 
 const char kDeleteAllRows[] = "DeleteAllRows";

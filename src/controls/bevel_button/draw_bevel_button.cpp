@@ -1,4 +1,4 @@
-#include "controls/bevel_button/bevel_button_drawing.h"
+#include "controls/bevel_button/draw_bevel_button.h"
 
 #include <vssym32.h>
 
