@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "harness/host_objects.h"
+#include "harness/log_lines.h"
 #include "harness/platform_hooks.h"
 #include "harness/surface.h"
 #include "registry/definition_records.h"
@@ -154,7 +155,7 @@ public:
 
     // The call log: events fired, redraw requests, host entries with effects, in order.
     const std::vector<LogEntry>& Log() const { return log_; }
-    std::vector<std::string> LogTexts() const;
+    Texts LogTexts() const;
     void ClearLog() { log_.clear(); }
     void AddLog(ControlInstance instance, const std::string& text) { log_.push_back({instance, text}); }
 

@@ -9,6 +9,7 @@
 #include "harness/emulated_host.h"
 #include "host/picture_description.h"
 #include "harness/placed_control.h"
+#include "harness/log_lines.h"
 
 namespace harness {
 namespace {
@@ -91,7 +92,7 @@ const char* QORA_CALL StringGetCString(HostString s) {
 HostString QORA_CALL InterpretConstantValue(HostString s) {
     HostStringRecord* record = LiveString(s, "PluginInterpretConstantValue");
     if (!record) return nullptr;
-    H().AddLog(nullptr, "interpret constant " + H().Bytes(s));
+    H().AddLog(nullptr, kLogInterpretConstant + H().Bytes(s));
     return HandOver(H().NewString(H().Bytes(s), record->encoding));
 }
 
@@ -109,7 +110,7 @@ uint32_t QORA_CALL GetStringEncoding(HostString s) {
 
 void QORA_CALL PerformAction(HostObject receiver) {
     std::ostringstream text;
-    text << "PerformAction receiver " << receiver;
+    text << kLogPerformAction << receiver;
     H().AddLog(nullptr, text.str());
     if (H().onPerformAction) H().onPerformAction(receiver);
 }
@@ -144,7 +145,7 @@ void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, 
     HostObjectRecord* record = LiveObject(picture, "drawPicturePrimitive");
     if (!record || record->kind != ObjectKind::Picture || !rect) return;
     std::ostringstream text;
-    text << "drawPicture " << rect->top << " " << rect->left << " " << rect->bottom << " " << rect->right << " "
+    text << kLogDrawPicture << rect->top << " " << rect->left << " " << rect->bottom << " " << rect->right << " "
          << value;
     H().AddLog(nullptr, text.str());
     if (!dc) return H().NoteError("drawPicturePrimitive with a null device context");
@@ -157,14 +158,14 @@ void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, 
 
 HostObject QORA_CALL NewInstance(const char* className) {
     HostObject o = H().NewPlainObject(className ? className : "");
-    H().AddLog(nullptr, std::string("new ") + (className ? className : ""));
+    H().AddLog(nullptr, std::string(kLogNewInstance) + (className ? className : ""));
     ++H().Counts(o).handedOver;
     return o;
 }
 
 void QORA_CALL RaiseException(HostObject exception) {
     HostObjectRecord* record = LiveObject(exception, "RuntimeRaiseException");
-    H().AddLog(nullptr, "raise " + (record ? record->className : std::string("?")));
+    H().AddLog(nullptr, kLogRaise + (record ? record->className : std::string("?")));
 }
 
 // ---- Controls -----------------------------------------------------------------------
@@ -205,7 +206,7 @@ HostBoolean QORA_CALL GetControlEnabled(ControlInstance instance) {
 HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
     PlacedControl* control = Control(instance);
     if (!control) return nullptr;
-    H().AddLog(instance, "graphics");
+    H().AddLog(instance, kLogGraphics);
     if (H().onControlGraphics) H().onControlGraphics(*control);
     GraphicsObject* graphics = H().NewControlGraphics(*control);
     graphics->handedToPlugin = true;
@@ -229,7 +230,7 @@ void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
     if (y) *y = graphics->originY;
 }
 
-void QORA_CALL InvalidateControl(ControlInstance instance) { H().AddLog(instance, "invalidate"); }
+void QORA_CALL InvalidateControl(ControlInstance instance) { H().AddLog(instance, kLogInvalidate); }
 
 HostObject QORA_CALL GetControlWindow(ControlInstance instance) { return H().WindowObject(); }
 
@@ -242,13 +243,13 @@ HWND QORA_CALL GetWindowHandle(HostObject window) {
 
 void QORA_CALL SetAccelerator(ControlInstance instance, HostString caption) {
     LiveString(caption, "QORASetAccelerator");
-    H().AddLog(instance, "accelerator " + H().Bytes(caption));
+    H().AddLog(instance, kLogAccelerator + H().Bytes(caption));
 }
 
 int32_t QORA_CALL TicksMethod() { return H().ticks; }
 
 void* QORA_CALL LoadGlobalMethod(const char* moduleName, const char* declaration) {
-    H().AddLog(nullptr, std::string("load global method ") + (declaration ? declaration : ""));
+    H().AddLog(nullptr, std::string(kLogLoadGlobalMethod) + (declaration ? declaration : ""));
     if (H().offersTicks && declaration && strcmp(declaration, "Ticks() as Integer") == 0)
         return reinterpret_cast<void*>(TicksMethod);
     return nullptr;

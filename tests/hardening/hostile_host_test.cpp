@@ -9,6 +9,7 @@
 #include "control_exerciser.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -34,21 +35,12 @@ bool CountsReferences(const std::string& withheld) {
            withheld != "QORAUnlockString";
 }
 
-// Without a lock entry the plugin cannot keep what the test hands it alive, so its later
-// use of a value the test has released is the test's doing too.
-bool UsesWhatTheTestReleased(const std::string& error) {
-    return error.find(" of a released object") != std::string::npos || error.find(" of a dead string") != std::string::npos;
-}
-
+// Without a lock entry the plugin cannot keep what the test hands it alive: the references
+// cannot balance, and its later use of a value the test has released is the test's doing.
 void ExpectCleanHost(harness::EmulatedHost& host, bool countReferences) {
-    for (const std::string& e : host.Errors())
-        if (countReferences || !UsesWhatTheTestReleased(e)) ADD_FAILURE() << "host: " << e;
-    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "drew through a null DC: " << f;
-    for (const std::string& e : harness::Platform().gdiErrors) ADD_FAILURE() << "gdi: " << e;
-    for (const std::string& p : harness::ThemeHandleProblems()) ADD_FAILURE() << "theme: " << p;
-    EXPECT_TRUE(harness::Platform().liveObjects.empty()) << harness::Platform().liveObjects.size()
-                                                         << " GDI objects not deleted";
-    if (countReferences) EXPECT_EQ(0, host.TotalHeldByPlugin()) << "host references still held";
+    using namespace test_common;
+    test_common::ExpectCleanHost(
+        host, countReferences ? kEverything : kWhileControlsPlaced | kThemeHandlesClosed | kToleratesUseOfReleasedValues);
 }
 
 TEST(HostileHost, ResolverThatKnowsNothing) {

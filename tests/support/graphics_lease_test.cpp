@@ -11,6 +11,7 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "harness/platform_hooks.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ void ShowEverything(harness::EmulatedHost& host, harness::PlacedControl& c, Host
     }
     if (Has(c, "Image")) c.SetObject("Image", picture);
     if (Has(c, "HasMenu")) c.SetInteger("HasMenu", 1);
-}
-
-void ExpectCleanHost(harness::EmulatedHost& host) {
-    for (const std::string& e : host.Errors()) ADD_FAILURE() << "host: " << e;
-    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "drew through a null DC: " << f;
-    EXPECT_TRUE(harness::Platform().liveObjects.empty()) << harness::Platform().liveObjects.size()
-                                                         << " GDI objects not deleted";
-    EXPECT_EQ(0, host.TotalHeldByPlugin()) << "host references still held";
 }
 
 struct SmallBounds {
@@ -97,7 +90,7 @@ TEST(KeptInside, RefusedClipRegionDrawsNothingOutsideSmallOrInvertedBounds) {
     }
     harness::Platform().forcedThemeActive = -1;
     host.ReleaseObject(picture);
-    ExpectCleanHost(host);
+    test_common::ExpectCleanHost(host);
 }
 
 // The device context is asked for once per drawing: a host whose QORAGraphicsDC fails once
@@ -124,7 +117,7 @@ TEST(GraphicsLease, DeviceContextThatFailsOnceThenWorks) {
         host.Remove(c);
     }
     host.ReleaseObject(picture);
-    ExpectCleanHost(host);
+    test_common::ExpectCleanHost(host);
 }
 
 // Given no offscreen graphics, a class borrows the control graphics and draws into them as
@@ -154,7 +147,7 @@ TEST(GraphicsLease, OffscreenRedrawWithoutGraphicsDrawsAsAPlainRedraw) {
         host.Remove(c);
     }
     host.ReleaseObject(picture);
-    ExpectCleanHost(host);
+    test_common::ExpectCleanHost(host);
 }
 
 }  // namespace

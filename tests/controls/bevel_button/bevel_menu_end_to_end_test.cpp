@@ -11,7 +11,7 @@
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 // What the timer does once the menu window shows: the keys, in order, then nothing more.
 struct MenuDriver {

@@ -9,10 +9,11 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/controls/lattice_triangle.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 const COLORREF kBackground = RGB(0x12, 0x34, 0x56);
 const COLORREF kBlack = RGB(0, 0, 0);
@@ -29,10 +30,7 @@ const Vertex kFacings[8][3] = {
 
 class PopupArrow : public ::testing::Test {
 protected:
-    void TearDown() override {
-        EXPECT_TRUE(host_.Errors().empty()) << host_.Errors().front();
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-    }
+    void TearDown() override { test_common::ExpectCleanHost(host_, test_common::kWhileControlsPlaced); }
     harness::PlacedControl& Place(HostRect bounds = {20, 30, 40, 50}) { return host_.Place("PopupArrow", bounds); }
 
     // Every pixel of the control against the shape: edges black, the inside in fill,
