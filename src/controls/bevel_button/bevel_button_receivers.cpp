@@ -1,6 +1,6 @@
 #include "controls/bevel_button/bevel_button_receivers.h"
 
-#include <new>
+#include <stdlib.h>
 
 #include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
@@ -21,7 +21,8 @@ void Notify(HostObject receiver) {
 void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
     BevelButtonData* data = BevelData(instance);
     if (!CanLockObjects()) return;  // a receiver kept without a reference could die while kept
-    ReceiverEntry* entry = new (std::nothrow) ReceiverEntry();
+    // Out of memory: the receiver is not registered and is never told.
+    ReceiverEntry* entry = static_cast<ReceiverEntry*>(calloc(1, sizeof(ReceiverEntry)));
     if (!entry) return;
     entry->receiver = KeepObject(receiver);
     entry->next = data->receivers;
@@ -34,7 +35,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
         if (entry->receiver != receiver) continue;
         *link = entry->next;
         host::QORAUnlockObject(entry->receiver);
-        delete entry;
+        free(entry);
         return;
     }
 }
@@ -43,24 +44,25 @@ void FreeReceivers(BevelButtonData* data) {
     while (ReceiverEntry* entry = data->receivers) {
         data->receivers = entry->next;
         host::QORAUnlockObject(entry->receiver);
-        delete entry;
+        free(entry);
     }
 }
 
 // The receivers are taken from the list before the first one is told, each with a reference
 // of its own, so a receiver that adds or removes receivers (itself included) while it is
-// told cannot pull an entry away from under the walk.
+// told cannot pull an entry away from under the walk. Without memory for that copy the
+// receivers are told straight from the list.
 void FireAction(ControlInstance instance) {
     size_t count = 0;
     for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) ++count;
-    HostObject* receivers = count ? new (std::nothrow) HostObject[count] : nullptr;
+    HostObject* receivers = count ? static_cast<HostObject*>(calloc(count, sizeof(HostObject))) : nullptr;
     if (receivers) {
         size_t i = 0;
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next)
             receivers[i++] = KeepObject(entry->receiver);
         for (i = 0; i < count; ++i) Notify(receivers[i]);
         for (i = 0; i < count; ++i) host::QORAUnlockObject(receivers[i]);
-        delete[] receivers;
+        free(receivers);
     } else {
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);
     }
