@@ -13,6 +13,7 @@
 #include "html_index.h"
 #include "looks.h"
 #include "png_file.h"
+#include "classic_version.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ int RenderLook(const gallery::Look& look, const std::wstring& folder) {
         return 1;
     }
     PrintPath(path);
-    fprintf(stderr, "gallery: %s: %d cells, %d drawn", look.name, report.cells, report.drawn);
+    fprintf(stderr, "gallery: ClassicControls %s, %s: %d cells, %d drawn", CLASSIC_VERSION_TEXT, look.name,
+            report.cells, report.drawn);
     if (!report.notDrawn.empty()) {
         fprintf(stderr, "; not drawn yet:");
         for (const std::string& c : report.notDrawn) fprintf(stderr, " %s", c.c_str());
