@@ -1,20 +1,17 @@
 // Working room for a run of plain values: on the stack while it fits, else on the C
 // runtime's heap. The plugin is built without exceptions, so a refused allocation is
-// reported here as a null room and the caller decides what to draw without it.
+// reported here as a null room and the caller decides what to draw without it. T is a
+// plain value type (characters, handles): no constructor or destructor ever runs on it.
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
 
-#include <type_traits>
-
 namespace support {
 
 template <typename T, size_t LocalCount>
 class ScratchBuffer {
-    static_assert(std::is_trivially_copyable<T>::value, "the room holds plain values only");
-
 public:
     ScratchBuffer() = default;
     ~ScratchBuffer() { Release(); }

@@ -34,7 +34,10 @@ AssertionChoice AskAboutAssertion(const char* title, const char* message) {
 
 // Only the user's choice of Abort in the assertion box ends the process; without abort() the
 // plugin imports nothing from the C runtime that could end it on its own.
-void EndProgram() { TerminateProcess(GetCurrentProcess(), 3); }
+void EndProgram() {
+    TerminateProcess(GetCurrentProcess(), 3);
+    for (;;) Sleep(INFINITE);  // ending the own process does not come back
+}
 
 void BreakIntoDebugger() { DebugBreak(); }
 
