@@ -46,6 +46,8 @@ text::StringRef InterpretedCaption(HostString caption) {
     return result;
 }
 
+// A conversion that cannot get memory gives an empty text: the button is drawn without its
+// caption.
 CaptionText::CaptionText(const text::StringRef& caption)
     : wide_(support::IsNTPlatform()), converted_(wide_ ? text::ToUtf16(caption) : text::ToSystemEncoding(caption)) {}
 
