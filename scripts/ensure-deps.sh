@@ -21,6 +21,10 @@ if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
   # Native sanitizer and fuzzer builds of the portable text code.
   have_pkg libclang-rt-14-dev || need+=(libclang-rt-14-dev)
 fi
+if [ "${CLASSIC_PAGE_CHECK:-0}" = 1 ]; then
+  # The test command's check of the gallery and reference pages in a headless browser.
+  for p in chromium python3; do have_pkg "$p" || need+=("$p"); done
+fi
 
 if [ ${#need[@]} -eq 0 ]; then exit 0; fi
 

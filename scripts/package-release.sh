@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes dist/ClassicControls-<version>.zip: the DLL, its symbols file, INSTALL.txt and the
-# gallery, with fixed file times so that the same tree gives the same archive.
+# Writes dist/ClassicControls-<version>.zip: the DLL, its symbols file, INSTALL.txt, the
+# gallery and the reference, with fixed file times and a fixed order, so that the same
+# tree gives the same archive.
 #   package-release.sh <dist dir>
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,9 +13,12 @@ sed "s/@VERSION@/$version/" "$root/tools/package/INSTALL.txt" >"$stage/INSTALL.t
 cp "$dist/ClassicControls.dll" "$dist/ClassicControls.dll.debug" "$stage/"
 mkdir -p "$stage/gallery"
 cp "$dist/gallery/index.html" "$dist/gallery/classic.png" "$dist/gallery/themed.png" "$stage/gallery/"
-chmod 644 "$stage"/*.* "$stage"/gallery/*
+cp -r "$dist/reference" "$stage/reference"
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
 zip="$dist/ClassicControls-$version.zip"
 rm -f "$zip"
-(cd "$stage" && cmake -E tar cf "$zip" --format=zip --mtime="2000-01-01 00:00:00 UTC" \
-  ClassicControls.dll ClassicControls.dll.debug INSTALL.txt gallery/index.html gallery/classic.png gallery/themed.png)
+(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort >"$stage.list" &&
+  cmake -E tar cf "$zip" --format=zip --mtime="2000-01-01 00:00:00 UTC" --files-from="$stage.list")
+rm -f "$stage.list"
 echo "$zip"

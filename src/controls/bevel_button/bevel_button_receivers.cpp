@@ -20,11 +20,11 @@ void Notify(HostObject receiver) {
 
 void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
     BevelButtonData* data = BevelData(instance);
-    if (!CanLockObjects()) return;  // a receiver kept without a reference could die while kept
     // Out of memory: the receiver is not registered and is never told.
     ReceiverEntry* entry = static_cast<ReceiverEntry*>(calloc(1, sizeof(ReceiverEntry)));
     if (!entry) return;
-    entry->receiver = KeepObject(receiver);
+    host::QORALockObject(receiver);
+    entry->receiver = receiver;
     entry->next = data->receivers;
     data->receivers = entry;
 }
@@ -34,7 +34,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
         ReceiverEntry* entry = *link;
         if (entry->receiver != receiver) continue;
         *link = entry->next;
-        host::QORAUnlockObject(entry->receiver);
+        support::ReleaseObjectLock(entry->receiver);
         free(entry);
         return;
     }
@@ -43,7 +43,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
 void FreeReceivers(BevelButtonData* data) {
     while (ReceiverEntry* entry = data->receivers) {
         data->receivers = entry->next;
-        host::QORAUnlockObject(entry->receiver);
+        support::ReleaseObjectLock(entry->receiver);
         free(entry);
     }
 }
@@ -58,10 +58,12 @@ void FireAction(ControlInstance instance) {
     HostObject* receivers = count ? static_cast<HostObject*>(calloc(count, sizeof(HostObject))) : nullptr;
     if (receivers) {
         size_t i = 0;
-        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next)
-            receivers[i++] = KeepObject(entry->receiver);
+        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) {
+            host::QORALockObject(entry->receiver);
+            receivers[i++] = entry->receiver;
+        }
         for (i = 0; i < count; ++i) Notify(receivers[i]);
-        for (i = 0; i < count; ++i) host::QORAUnlockObject(receivers[i]);
+        for (i = 0; i < count; ++i) support::ReleaseObjectLock(receivers[i]);
         free(receivers);
     } else {
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);
