@@ -19,15 +19,17 @@ bool ReadTraceSetting() {
 
 void TraceLine(const char* format, ...) {
     static const char kPrefix[] = "ClassicControls: ";
-    char line[1100];
-    lstrcpyA(line, kPrefix);
+    const int prefix = sizeof(kPrefix) - 1;
+    char line[prefix + 1025 + 1];
+    for (int i = 0; i < prefix; ++i) line[i] = kPrefix[i];
     va_list arguments;
     va_start(arguments, format);
     // wvsprintfA writes at most 1,024 characters and the terminator.
-    const int written = wvsprintfA(line + sizeof(kPrefix) - 1, format, arguments);
+    const int written = wvsprintfA(line + prefix, format, arguments);
     va_end(arguments);
     if (written < 0) return;
-    lstrcatA(line, "\n");
+    line[prefix + written] = '\n';
+    line[prefix + written + 1] = 0;
     OutputDebugStringA(line);
 }
 

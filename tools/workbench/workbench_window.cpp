@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "classic_version.h"
 #include "workbench_layout.h"
 #include "workbench_protocol.h"
 #include "harness/platform_hooks.h"
@@ -71,7 +72,7 @@ bool WorkbenchWindow::Create(int showCommand) {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame = {0, 0, kWorkbenchWidth + kInspectorWidth + 16, kWorkbenchHeight + kStatusHeight + kEventLogHeight};
     AdjustWindowRect(&frame, style, FALSE);
-    hwnd_ = CreateWindowExW(0, kWindowClass, L"ClassicControls workbench", style, 40, 40, frame.right - frame.left,
+    hwnd_ = CreateWindowExW(0, kWindowClass, L"ClassicControls " CLASSIC_VERSION_WIDE L" workbench", style, 40, 40, frame.right - frame.left,
                             frame.bottom - frame.top, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd_) return false;
     statusFont_ = UiFont();
