@@ -232,9 +232,9 @@ void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
 
 void QORA_CALL InvalidateControl(ControlInstance instance) { H().AddLog(instance, kLogInvalidate); }
 
-HostObject QORA_CALL GetControlWindow(ControlInstance instance) { return H().WindowObject(); }
+HostObject QORA_CALL GetControlWindow(ControlInstance) { return H().WindowObject(); }
 
-HWND QORA_CALL GetControlHandle(ControlInstance instance) { return H().WindowHandle(); }
+HWND QORA_CALL GetControlHandle(ControlInstance) { return H().WindowHandle(); }
 
 HWND QORA_CALL GetWindowHandle(HostObject window) {
     HostObjectRecord* record = LiveObject(window, "QORAGetWindowHandle");
@@ -248,7 +248,7 @@ void QORA_CALL SetAccelerator(ControlInstance instance, HostString caption) {
 
 int32_t QORA_CALL TicksMethod() { return H().ticks; }
 
-void* QORA_CALL LoadGlobalMethod(const char* moduleName, const char* declaration) {
+void* QORA_CALL LoadGlobalMethod(const char*, const char* declaration) {
     H().AddLog(nullptr, std::string(kLogLoadGlobalMethod) + (declaration ? declaration : ""));
     if (H().offersTicks && declaration && strcmp(declaration, "Ticks() as Integer") == 0)
         return reinterpret_cast<void*>(TicksMethod);

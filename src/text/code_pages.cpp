@@ -83,7 +83,7 @@ bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codeP
     return page != 0 && platform::IsValidCodePage(page);
 }
 
-HostEncoding FontEncoding(const StringRef& fontName) { return DirectEncoding(platform::AnsiCodePage()); }
+HostEncoding FontEncoding(const StringRef&) { return DirectEncoding(platform::AnsiCodePage()); }
 
 HostEncoding SystemEncoding() {
     static HostEncoding systemEncoding = EncodingUnknown;

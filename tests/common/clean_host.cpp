@@ -19,25 +19,36 @@ bool UsesWhatTheTestReleased(const std::string& error) {
 }  // namespace
 
 void ExpectCleanHost(harness::EmulatedHost& host, unsigned checks) {
-    if (checks & kNoHostErrors)
-        for (const std::string& e : host.Errors())
-            if (!(checks & kToleratesUseOfReleasedValues) || !UsesWhatTheTestReleased(e)) ADD_FAILURE() << "host: " << e;
+    if (checks & kNoHostErrors) {
+        for (const std::string& e : host.Errors()) {
+            if (!(checks & kToleratesUseOfReleasedValues) || !UsesWhatTheTestReleased(e)) {
+                ADD_FAILURE() << "host: " << e;
+            }
+        }
+    }
     ExpectCleanPlatform(checks);
-    if (checks & kReferencesGivenBack) EXPECT_EQ(0, host.TotalHeldByPlugin()) << "host references still held";
+    if (checks & kReferencesGivenBack) {
+        EXPECT_EQ(0, host.TotalHeldByPlugin()) << "host references still held";
+    }
 }
 
 void ExpectCleanPlatform(unsigned checks) {
     const harness::PlatformState& platform = harness::Platform();
-    if (checks & kNoNullDcDrawing)
+    if (checks & kNoNullDcDrawing) {
         for (const std::string& f : platform.nullDcCalls) ADD_FAILURE() << "drew through a null DC: " << f;
-    if (checks & kNoGdiErrors)
+    }
+    if (checks & kNoGdiErrors) {
         for (const std::string& e : platform.gdiErrors) ADD_FAILURE() << "gdi: " << e;
-    if (checks & kThemeHandlesClosed)
+    }
+    if (checks & kThemeHandlesClosed) {
         for (const std::string& p : harness::ThemeHandleProblems()) ADD_FAILURE() << "theme: " << p;
-    if (checks & kGdiObjectsDeleted)
+    }
+    if (checks & kGdiObjectsDeleted) {
         EXPECT_TRUE(platform.liveObjects.empty()) << platform.liveObjects.size() << " GDI objects not deleted";
-    if (checks & kThemeLibraryReleased)
+    }
+    if (checks & kThemeLibraryReleased) {
         EXPECT_EQ(platform.uxthemeLoads, platform.uxthemeFrees) << "uxtheme.dll loads given back";
+    }
 }
 
 }  // namespace test_common

@@ -42,7 +42,7 @@ bool Has(harness::PlacedControl& c, const char* property) {
 }
 
 // Focus shown where the class takes it, and a picture in the well: the most a drawing holds.
-void ShowEverything(harness::EmulatedHost& host, harness::PlacedControl& c, HostObject picture) {
+void ShowEverything(harness::PlacedControl& c, HostObject picture) {
     if (Has(c, "AcceptFocus")) {
         c.SetBoolean("AcceptFocus", true);
         c.GainedFocus();
@@ -75,7 +75,7 @@ TEST(KeptInside, RefusedClipRegionDrawsNothingOutsideSmallOrInvertedBounds) {
             for (const SmallBounds& small : kSmallBounds) {
                 SCOPED_TRACE(std::string(name) + ", " + small.name + (themeActive ? ", themed" : ", classic"));
                 harness::PlacedControl& c = host.Place(name, small.bounds);
-                ShowEverything(host, c, picture);
+                ShowEverything(c, picture);
                 harness::Platform().failCreate = [](const char* kind) { return std::string(kind) == "region"; };
                 for (bool enabled : {true, false}) {
                     c.enabled = enabled;
@@ -102,7 +102,7 @@ TEST(GraphicsLease, DeviceContextThatFailsOnceThenWorks) {
     for (const char* name : kClasses) {
         SCOPED_TRACE(name);
         harness::PlacedControl& c = host.Place(name, bounds);
-        ShowEverything(host, c, picture);
+        ShowEverything(c, picture);
         int calls = 0;
         host.failGraphicsDC = [&] { return ++calls == 1; };
         harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, kFill);

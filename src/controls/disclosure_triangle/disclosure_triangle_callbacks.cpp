@@ -61,7 +61,7 @@ void QORA_CALL Construct(ControlInstance instance) {
     disclosureTriangleTheme.InstanceConstructed();
 }
 
-void QORA_CALL Destruct(ControlInstance instance) { disclosureTriangleTheme.InstanceDestroyed(); }
+void QORA_CALL Destruct(ControlInstance) { disclosureTriangleTheme.InstanceDestroyed(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
     Draw(support::GraphicsLease(instance, graphics), *Data(instance), host::QORAGetControlEnabled(instance));

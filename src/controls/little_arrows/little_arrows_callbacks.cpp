@@ -76,7 +76,7 @@ void QORA_CALL Construct(ControlInstance instance) {
     data->AcceptFocus = 0;
 }
 
-void QORA_CALL Destruct(ControlInstance instance) { littleArrowsTheme.InstanceDestroyed(); }
+void QORA_CALL Destruct(ControlInstance) { littleArrowsTheme.InstanceDestroyed(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
     LittleArrowsData* data = ArrowsData(instance);

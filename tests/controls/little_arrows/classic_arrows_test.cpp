@@ -86,7 +86,9 @@ TEST_F(ClassicArrows, NothingOutsideTheThirteenByTwentyThreeArea) {
     ExpectPicture(c, ClassicPicture(0));
     for (int y = 10; y < 60; ++y)
         for (int x = 10; x < 50; ++x)
-            if (x >= 23 || y >= 33) ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
+            if (x >= 23 || y >= 33) {
+                ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
+            }
 }
 
 // A control smaller than the arrows shows the part that fits and nothing beside it (seen

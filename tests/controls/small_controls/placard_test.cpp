@@ -62,9 +62,10 @@ protected:
         const int w = c.bounds.right - c.bounds.left, h = c.bounds.bottom - c.bounds.top;
         for (int y = c.bounds.top - 2; y < c.bounds.bottom + 2; ++y)
             for (int x = c.bounds.left - 2; x < c.bounds.right + 2; ++x)
-                if (x >= 0 && y >= 0)
+                if (x >= 0 && y >= 0) {
                     ASSERT_EQ(PanelPixel(look, w, h, x - c.bounds.left, y - c.bounds.top), host_.Pixel(x, y))
-                    << "enabled " << look.enabled << " value " << look.value << " at " << x << "," << y;
+                        << "enabled " << look.enabled << " value " << look.value << " at " << x << "," << y;
+                }
     }
 
     harness::EmulatedHost host_;
