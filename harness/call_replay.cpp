@@ -46,6 +46,30 @@ W Invoke(void* f, uint32_t n, const W* a) {
     }
 }
 
+template <typename... A>
+W WINAPI Returns(A...) {
+    return 1;
+}
+
+// Returns() with 0 to 14 words of arguments.
+void* const kReturns[CallReplay::kMaxArguments + 1] = {
+    reinterpret_cast<void*>(&Returns<>),
+    reinterpret_cast<void*>(&Returns<W>),
+    reinterpret_cast<void*>(&Returns<W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W, W, W, W, W, W, W>),
+    reinterpret_cast<void*>(&Returns<W, W, W, W, W, W, W, W, W, W, W, W, W, W>),
+};
+
 }  // namespace
 
 CallReplay::CallReplay(const CallLog& log, HDC recordedDc) {
@@ -91,7 +115,11 @@ CallReplay::CallReplay(const CallLog& log, HDC recordedDc) {
     }
 }
 
-void CallReplay::Run(HDC dc) {
+void CallReplay::Run(HDC dc) { Play<false>(dc); }
+void CallReplay::RunDispatchOnly(HDC dc) { Play<true>(dc); }
+
+template <bool DispatchOnly>
+void CallReplay::Play(HDC dc) {
     if (!working_.empty()) memcpy(working_.data(), recorded_.data(), recorded_.size());
     const W device = static_cast<W>(reinterpret_cast<uintptr_t>(dc));
     W* slots = slots_.data();
@@ -101,7 +129,8 @@ void CallReplay::Run(HDC dc) {
             const Argument& a = step.arguments[i];
             words[i] = a.source == Source::Literal ? a.value : a.source == Source::Dc ? device : slots[a.value];
         }
-        const W result = Invoke(step.function, step.argumentCount, words);
+        void* function = DispatchOnly ? kReturns[step.argumentCount] : step.function;
+        const W result = Invoke(function, step.argumentCount, words);
         if (step.resultSlot >= 0) slots[step.resultSlot] = result;
     }
 }

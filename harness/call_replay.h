@@ -24,11 +24,17 @@ public:
     CallReplay& operator=(const CallReplay&) = delete;
 
     void Run(HDC dc);
+    // The same run with every system function replaced by one that returns at once: what
+    // the replay itself costs (buffers put back, arguments gathered, calls made).
+    void RunDispatchOnly(HDC dc);
     size_t Calls() const { return steps_.size(); }
 
     static const size_t kMaxArguments = 14;
 
 private:
+    template <bool DispatchOnly>
+    void Play(HDC dc);
+
     enum class Source : uint8_t { Literal, Dc, Slot };
     struct Argument {
         Source source;

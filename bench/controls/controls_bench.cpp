@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <functional>
 #include <memory>
@@ -130,10 +131,12 @@ int main() {
 
     printf("Redraw of one control, best of %d alternating rounds per pair. floor: the system calls the plugin\n"
            "made for this drawing, replayed; system: the system's closest drawing of the same size.\n"
-           "Ratios are time over time; goal for ours / floor: at most 1.03.\n\n",
+           "Ratios are time over time; goal for ours / floor: at most 1.03. replay: what the floor's replay\n"
+           "itself costs (its calls made to functions that return at once), included in the floor.\n\n",
            kRounds);
-    printf("%-20s %5s %9s %9s %9s %11s %11s %13s  %s\n", "class", "calls", "ours us", "floor us", "system us",
-           "ours/floor", "ours/system", "floor/system", "system drawing");
+    if (!getenv("CLASSIC_BENCH_CALLS")) printf("(CLASSIC_BENCH_CALLS=1 lists each floor's calls.)\n\n");
+    printf("%-20s %5s %9s %9s %9s %11s %11s %13s %10s  %s\n", "class", "calls", "ours us", "floor us", "system us",
+           "ours/floor", "ours/system", "floor/system", "replay us", "system drawing");
     for (const Row& row : rows) {
         harness::BareControl& ours = timed.Place(row.className, row.bounds);
         harness::BareControl& twin = watched.Place(row.className, row.bounds);
@@ -171,15 +174,23 @@ int main() {
         const textbench::Result oursFloor = Pair(drawOurs, drawFloor);
         const textbench::Result oursPeer = Pair(drawOurs, drawPeer);
         const textbench::Result floorPeer = Pair(drawFloor, drawPeer);
+        // What the replay itself adds to the floor.
+        const textbench::Result dispatch = Pair([&] { floor.RunDispatchOnly(floorDc); }, [] {});
 
         std::string label = row.label;
         if (std::string(row.label) == "BevelButton toolbar" && !Draws(log, "DrawThemeBackground"))
             label += " (no visual styles)";
-        printf("%-20s %5u %9.2f %9.2f %9.2f %11.3f %11.2f %13.2f  %s\n", label.c_str(),
+        printf("%-20s %5u %9.2f %9.2f %9.2f %11.3f %11.2f %13.2f %10.2f  %s\n", label.c_str(),
                static_cast<unsigned>(floor.Calls()), oursFloor.a * 1e6, oursFloor.b * 1e6, oursPeer.b * 1e6,
-               oursFloor.a / oursFloor.b, oursPeer.a / oursPeer.b, floorPeer.a / floorPeer.b, row.peerName);
+               oursFloor.a / oursFloor.b, oursPeer.a / oursPeer.b, floorPeer.a / floorPeer.b, dispatch.a * 1e6,
+               row.peerName);
         if (const int differ = Differences(oursPixels, floorPixels))
             printf("    the floor's drawing differs from the plugin's in %d of %d pixels\n", differ, w * h);
+        if (getenv("CLASSIC_BENCH_CALLS")) {
+            printf("   ");
+            for (const std::string& f : log.Functions()) printf(" %s", f.c_str());
+            printf("\n");
+        }
         for (const std::string& f : log.unrecorded) printf("    not in the floor: %s (no recorder hook)\n", f.c_str());
 
         timed.ReleaseGraphics(oursG);
