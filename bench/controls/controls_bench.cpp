@@ -6,6 +6,8 @@
 // timed against registering as many window classes.
 #include <windows.h>
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -48,6 +50,15 @@ void SystemButton(HDC dc, RECT r) {
     DrawTextW(dc, L"&Button", -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
 
+// The toolbar button of the visual styles with the same caption (the system button when
+// visual styles are off).
+HTHEME g_toolbar = nullptr;
+void SystemToolbarButton(HDC dc, RECT r) {
+    if (!g_toolbar) return SystemButton(dc, r);
+    DrawThemeBackground(g_toolbar, dc, TP_BUTTON, TS_NORMAL, &r, nullptr);
+    DrawTextW(dc, L"&Button", -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+}
+
 void UpDown(HDC dc, RECT) { SendMessageA(g_upDown, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); }
 
 // Repetitions for a round of about kRoundSeconds of the slower contender.
@@ -84,6 +95,7 @@ int main() {
     setvbuf(stdout, nullptr, _IONBF, 0);
     INITCOMMONCONTROLSEX init = {sizeof(init), ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&init);
+    if (IsThemeActive()) g_toolbar = OpenThemeData(nullptr, L"Toolbar");
     g_upDown = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_POPUP, 0, 0, 13, 23, nullptr, nullptr, nullptr, nullptr);
 
     harness::BareHost timed;
@@ -103,7 +115,7 @@ int main() {
              Caption(h, c);
              c.SetInteger("Bevel", 4);
          },
-         "DrawFrameControl push + DrawTextW", SystemButton},
+         "DrawThemeBackground toolbar + DrawTextW", SystemToolbarButton},
         {"ChasingArrows", "ChasingArrows", {0, 0, 16, 16}, nullptr, "DrawFrameControl radio",
          [](HDC dc, RECT r) { DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONRADIO); }},
         {"ProgressWheel", "ProgressWheel", {0, 0, 16, 16}, nullptr, "DrawFrameControl radio",
@@ -222,6 +234,7 @@ int main() {
     printf("%-20s %9.2f us   %-34s %9.2f us   ratio %5.2f\n", "QORAPluginMain", registration.a * 1e6,
            "ten RegisterClass + Unregister", registration.b * 1e6, registration.a / registration.b);
     if (g_upDown) DestroyWindow(g_upDown);
+    if (g_toolbar) CloseThemeData(g_toolbar);
     recorder.reset();  // while the watched copy is still loaded
     return 0;
 }
