@@ -115,11 +115,15 @@ CallReplay::CallReplay(const CallLog& log, HDC recordedDc) {
     }
 }
 
-void CallReplay::Run(HDC dc) { Play<false>(dc); }
-void CallReplay::RunDispatchOnly(HDC dc) { Play<true>(dc); }
+void CallReplay::Run(HDC dc) { Play<false>(dc, nullptr); }
+void CallReplay::RunDispatchOnly(HDC dc) { Play<true>(dc, nullptr); }
+void CallReplay::RunTimed(HDC dc, std::vector<int64_t>& ticks) {
+    ticks.resize(steps_.size(), 0);
+    Play<false>(dc, ticks.data());
+}
 
 template <bool DispatchOnly>
-void CallReplay::Play(HDC dc) {
+void CallReplay::Play(HDC dc, int64_t* ticks) {
     if (!working_.empty()) memcpy(working_.data(), recorded_.data(), recorded_.size());
     const W device = static_cast<W>(reinterpret_cast<uintptr_t>(dc));
     W* slots = slots_.data();
@@ -130,7 +134,13 @@ void CallReplay::Play(HDC dc) {
             words[i] = a.source == Source::Literal ? a.value : a.source == Source::Dc ? device : slots[a.value];
         }
         void* function = DispatchOnly ? kReturns[step.argumentCount] : step.function;
+        LARGE_INTEGER before, after;
+        if (ticks) QueryPerformanceCounter(&before);
         const W result = Invoke(function, step.argumentCount, words);
+        if (ticks) {
+            QueryPerformanceCounter(&after);
+            *ticks++ += after.QuadPart - before.QuadPart;
+        }
         if (step.resultSlot >= 0) slots[step.resultSlot] = result;
     }
 }

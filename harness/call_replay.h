@@ -27,13 +27,16 @@ public:
     // The same run with every system function replaced by one that returns at once: what
     // the replay itself costs (buffers put back, arguments gathered, calls made).
     void RunDispatchOnly(HDC dc);
+    // One run that adds the time each call took to `ticks` (performance-counter ticks, one
+    // per call of the log; the counter's own reading is in every figure).
+    void RunTimed(HDC dc, std::vector<int64_t>& ticks);
     size_t Calls() const { return steps_.size(); }
 
     static const size_t kMaxArguments = 14;
 
 private:
     template <bool DispatchOnly>
-    void Play(HDC dc);
+    void Play(HDC dc, int64_t* ticks);
 
     enum class Source : uint8_t { Literal, Dc, Slot };
     struct Argument {

@@ -12,9 +12,13 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "harness/bare_host.h"
 #include "harness/call_recorder.h"
@@ -83,6 +87,30 @@ int Differences(const harness::Surface& a, const harness::Surface& b) {
     return n;
 }
 
+// The floor's calls in order, then its time by function (summed over many timed runs).
+void PrintBreakdown(const harness::CallLog& log, harness::CallReplay& floor, HDC dc) {
+    printf("   ");
+    for (const std::string& f : log.Functions()) printf(" %s", f.c_str());
+    printf("\n");
+    std::vector<int64_t> ticks;
+    for (int i = 0; i < 2000; ++i) floor.RunTimed(dc, ticks);
+    std::map<std::string, std::pair<int, int64_t>> byFunction;
+    int64_t total = 0;
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        byFunction[log.calls[i].function].first += 1;
+        byFunction[log.calls[i].function].second += ticks[i];
+        total += ticks[i];
+    }
+    std::vector<std::pair<int64_t, std::string>> shares;
+    for (const auto& entry : byFunction) shares.push_back({entry.second.second, entry.first});
+    std::sort(shares.rbegin(), shares.rend());
+    printf("    time by function:");
+    for (const auto& share : shares)
+        printf(" %s x%d %.1f%%", share.second.c_str(), byFunction[share.second].first,
+               100.0 * static_cast<double>(share.first) / static_cast<double>(total ? total : 1));
+    printf("\n");
+}
+
 bool Draws(const harness::CallLog& log, const char* function) {
     for (const harness::RecordedCall& call : log.calls)
         if (call.function == function) return true;
@@ -144,11 +172,12 @@ int main() {
     printf("Redraw of one control, best of %d alternating rounds per pair. floor: the system calls the plugin\n"
            "made for this drawing, replayed; system: the system's closest drawing of the same size.\n"
            "Ratios are time over time; goal for ours / floor: at most 1.03. replay: what the floor's replay\n"
-           "itself costs (its calls made to functions that return at once), included in the floor.\n\n",
+           "itself costs (its calls made to functions that return at once), included in the floor;\n"
+           "calls: the floor less that, the system calls alone.\n\n",
            kRounds);
     if (!getenv("CLASSIC_BENCH_CALLS")) printf("(CLASSIC_BENCH_CALLS=1 lists each floor's calls.)\n\n");
-    printf("%-20s %5s %9s %9s %9s %11s %11s %13s %10s  %s\n", "class", "calls", "ours us", "floor us", "system us",
-           "ours/floor", "ours/system", "floor/system", "replay us", "system drawing");
+    printf("%-20s %5s %9s %9s %9s %11s %11s %13s %10s %11s  %s\n", "class", "calls", "ours us", "floor us",
+           "system us", "ours/floor", "ours/system", "floor/system", "replay us", "ours/calls", "system drawing");
     for (const Row& row : rows) {
         harness::BareControl& ours = timed.Place(row.className, row.bounds);
         harness::BareControl& twin = watched.Place(row.className, row.bounds);
@@ -192,17 +221,13 @@ int main() {
         std::string label = row.label;
         if (std::string(row.label) == "BevelButton toolbar" && !Draws(log, "DrawThemeBackground"))
             label += " (no visual styles)";
-        printf("%-20s %5u %9.2f %9.2f %9.2f %11.3f %11.2f %13.2f %10.2f  %s\n", label.c_str(),
+        printf("%-20s %5u %9.2f %9.2f %9.2f %11.3f %11.2f %13.2f %10.2f %11.3f  %s\n", label.c_str(),
                static_cast<unsigned>(floor.Calls()), oursFloor.a * 1e6, oursFloor.b * 1e6, oursPeer.b * 1e6,
                oursFloor.a / oursFloor.b, oursPeer.a / oursPeer.b, floorPeer.a / floorPeer.b, dispatch.a * 1e6,
-               row.peerName);
+               oursFloor.a / (oursFloor.b - dispatch.a), row.peerName);
         if (const int differ = Differences(oursPixels, floorPixels))
             printf("    the floor's drawing differs from the plugin's in %d of %d pixels\n", differ, w * h);
-        if (getenv("CLASSIC_BENCH_CALLS")) {
-            printf("   ");
-            for (const std::string& f : log.Functions()) printf(" %s", f.c_str());
-            printf("\n");
-        }
+        if (getenv("CLASSIC_BENCH_CALLS")) PrintBreakdown(log, floor, floorDc);
         for (const std::string& f : log.unrecorded) printf("    not in the floor: %s (no recorder hook)\n", f.c_str());
 
         timed.ReleaseGraphics(oursG);
@@ -231,7 +256,7 @@ int main() {
             for (int i = 0; i < 10; ++i) UnregisterClassA(name[i], nullptr);
             ++serial;
         });
-    printf("%-20s %9.2f us   %-34s %9.2f us   ratio %5.2f\n", "QORAPluginMain", registration.a * 1e6,
+    printf("%-20s %9.2f us   %-34s %9.2f us   ratio %7.4f\n", "QORAPluginMain", registration.a * 1e6,
            "ten RegisterClass + Unregister", registration.b * 1e6, registration.a / registration.b);
     if (g_upDown) DestroyWindow(g_upDown);
     if (g_toolbar) CloseThemeData(g_toolbar);
