@@ -65,13 +65,14 @@ void SystemToolbarButton(HDC dc, RECT r) {
 
 void UpDown(HDC dc, RECT) { SendMessageA(g_upDown, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); }
 
-// Repetitions for a round of about kRoundSeconds of the slower contender.
+// Repetitions for a round of about kRoundSeconds of the slower contender, and at least 60
+// drawings however slow.
 template <typename A, typename B>
 int Repetitions(A a, B b) {
     const textbench::Result probe = textbench::SideBySide(1, 20, a, b);
     const double slower = probe.a > probe.b ? probe.a : probe.b;
     const int n = static_cast<int>(kRoundSeconds / (slower > 0 ? slower : 1e-6));
-    return n < 20 ? 20 : n > 5000 ? 5000 : n;
+    return n < 60 ? 60 : n > 5000 ? 5000 : n;
 }
 
 template <typename A, typename B>
