@@ -176,10 +176,13 @@ int main() {
            "itself costs (its calls made to functions that return at once), included in the floor;\n"
            "calls: the floor less that, the system calls alone.\n\n",
            kRounds);
-    if (!getenv("CLASSIC_BENCH_CALLS")) printf("(CLASSIC_BENCH_CALLS=1 lists each floor's calls.)\n\n");
+    if (!getenv("CLASSIC_BENCH_CALLS"))
+        printf("(CLASSIC_BENCH_CALLS=1 lists each floor's calls; CLASSIC_BENCH_ONLY=<class> times that class alone.)\n\n");
     printf("%-20s %5s %9s %9s %9s %11s %11s %13s %10s %11s  %s\n", "class", "calls", "ours us", "floor us",
            "system us", "ours/floor", "ours/system", "floor/system", "replay us", "ours/calls", "system drawing");
+    const char* only = getenv("CLASSIC_BENCH_ONLY");  // a class name: that class's rows alone
     for (const Row& row : rows) {
+        if (only && std::string(only) != row.className) continue;
         harness::BareControl& ours = timed.Place(row.className, row.bounds);
         harness::BareControl& twin = watched.Place(row.className, row.bounds);
         if (row.setup) {
