@@ -10,6 +10,7 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/common/clean_host.h"
+#include "tests/common/drawn_outside.h"
 
 namespace {
 
@@ -119,19 +120,6 @@ const BoundsCase kBounds[] = {
     {"wrapping 16-bit right edge", {10, 32700, 40, -32700}},
 };
 
-// Pixels of a 240 x 160 offscreen surface (origin 0, 0) outside the control must keep the
-// fill. `slack` widens the control on its right and bottom: a separator's highlight line
-// lies one past the middle, outside a one-pixel separator.
-int PixelsDrawnOutside(harness::GraphicsObject* g, const HostRect& b, COLORREF fill, int slack) {
-    int outside = 0;
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 240; ++x) {
-            const bool inside = x >= b.left && x < b.right + slack && y >= b.top && y < b.bottom + slack;
-            if (!inside && g->Pixel(x, y) != fill) ++outside;
-        }
-    return outside;
-}
-
 class NonsenseValues : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P(NonsenseValues, EveryClassDrawsInsideItsBoundsOrNotAtAll) {
@@ -156,7 +144,7 @@ TEST_P(NonsenseValues, EveryClassDrawsInsideItsBoundsOrNotAtAll) {
             c.GainedFocus();
             c.OffscreenRedraw(g);
             c.LostFocus();
-            EXPECT_EQ(0, PixelsDrawnOutside(g, GetParam().bounds, fill, name == "Separator" ? 1 : 0)) << "value " << v;
+            EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, GetParam().bounds, fill, name == "Separator" ? 1 : 0)) << "value " << v;
             host.ReleaseObject(g);
             c.Redraw();
         }
@@ -274,7 +262,7 @@ TEST(GdiFailure, ArrowsOnASmallControlStayInsideItWhateverIsRefused) {
                 harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, fill);
                 c.OffscreenRedraw(g);
                 harness::Platform().failCreate = nullptr;
-                EXPECT_EQ(0, PixelsDrawnOutside(g, bounds, fill, 0));
+                EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, bounds, fill, 0));
                 host.ReleaseObject(g);
             }
             host.Remove(c);

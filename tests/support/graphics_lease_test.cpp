@@ -12,6 +12,7 @@
 #include "harness/placed_control.h"
 #include "harness/platform_hooks.h"
 #include "tests/common/clean_host.h"
+#include "tests/common/drawn_outside.h"
 
 namespace {
 
@@ -23,17 +24,6 @@ const char* const kClasses[] = {"BevelButton", "ChasingArrows", "ProgressWheel",
 
 // A separator's highlight line lies one past the middle, outside a one-pixel separator.
 int Slack(const std::string& name) { return name == "Separator" ? 1 : 0; }
-
-// Pixels of a 240 x 160 offscreen surface (origin 0, 0) outside the control that changed.
-int PixelsDrawnOutside(harness::GraphicsObject* g, const HostRect& b, int slack) {
-    int outside = 0;
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 240; ++x) {
-            const bool inside = x >= b.left && x < b.right + slack && y >= b.top && y < b.bottom + slack;
-            if (!inside && g->Pixel(x, y) != kFill) ++outside;
-        }
-    return outside;
-}
 
 bool Has(harness::PlacedControl& c, const char* property) {
     for (uint32_t i = 0; i < c.Definition().propertyCount; ++i)
@@ -81,7 +71,7 @@ TEST(KeptInside, RefusedClipRegionDrawsNothingOutsideSmallOrInvertedBounds) {
                     c.enabled = enabled;
                     harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, kFill);
                     c.OffscreenRedraw(g);
-                    EXPECT_EQ(0, PixelsDrawnOutside(g, small.bounds, Slack(name))) << (enabled ? "enabled" : "disabled");
+                    EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, small.bounds, kFill, Slack(name))) << (enabled ? "enabled" : "disabled");
                     host.ReleaseObject(g);
                 }
                 harness::Platform().failCreate = nullptr;
@@ -108,10 +98,10 @@ TEST(GraphicsLease, DeviceContextThatFailsOnceThenWorks) {
         harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, kFill);
         c.OffscreenRedraw(g);
         EXPECT_EQ(1, calls) << "one device context per drawing";
-        EXPECT_EQ(0, PixelsDrawnOutside(g, bounds, Slack(name)));
+        EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, bounds, kFill, Slack(name)));
         c.OffscreenRedraw(g);
         EXPECT_EQ(2, calls);
-        EXPECT_EQ(0, PixelsDrawnOutside(g, bounds, Slack(name))) << "the drawing after it";
+        EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, bounds, kFill, Slack(name))) << "the drawing after it";
         host.failGraphicsDC = nullptr;
         host.ReleaseObject(g);
         host.Remove(c);

@@ -5,10 +5,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "controls/bevel_button/bevel_button_values.h"
 #include "host/host_types.h"
 #include "host/picture_description.h"
 #include "registry/definition_records.h"
-#include "registry/named_values.h"
 #include "theme/class_theme.h"
 
 extern ControlDefinition BevelButtonDefinition;
@@ -112,14 +112,6 @@ static_assert(offsetof(BevelButtonData, fromHost) == 124, "fromHost at 124");
 inline BevelButtonData* BevelData(ControlInstance instance) {
     return InstanceData<BevelButtonData>(instance, BevelButtonDefinition);
 }
-
-// The names of the values the host stores in the enumerated properties.
-using named_values::Bevel;
-using named_values::ButtonType;
-using named_values::CaptionAlign;
-using named_values::CaptionPlacement;
-using named_values::HasMenu;
-using named_values::IconAlign;
 
 // The class-wide "Toolbar" theme shared by every bevel button; its Handle() is null while
 // visual styles were off at the latest construction.

@@ -5,18 +5,10 @@
 
 #include <stdint.h>
 
+#include "controls/bevel_button/bevel_button_values.h"
 #include "host/host_types.h"
-#include "registry/named_values.h"
 
 namespace bevel_button {
-
-// The names of the values the host stores in the enumerated properties.
-using named_values::Bevel;
-using named_values::ButtonType;
-using named_values::CaptionAlign;
-using named_values::CaptionPlacement;
-using named_values::HasMenu;
-using named_values::IconAlign;
 
 // Bevel values the button has no look for are folded before drawing: 3, 5 and 6 become 0;
 // 7 becomes 0 and makes the button a toggle.

@@ -7,29 +7,19 @@
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
 #include "support/control_services.h"
+#include "support/mouse_events.h"
 
 namespace {
 
 using namespace image_well;
 using registry::CountOf;
-using registry::Declares;
 
 PropertyEntry imageWellProperties[] = {
     {"Appearance", "Image", "Picture", host::kRowRedrawnAfterStore, DIRECT_ACCESS, RowProc(SetImage),
      offsetof(ImageWellData, Image), nullptr, 0, nullptr},
 };
 
-constexpr const char* kEventDeclarations[] = {
-    "MouseDown(X As Integer, Y As Integer) As Boolean",
-    "MouseDrag(X As Integer, Y As Integer)",
-    "MouseUp(X As Integer, Y As Integer)",
-};
-static_assert(CountOf(kEventDeclarations) == kEventRows, "one declaration per event row");
-static_assert(Declares(kEventDeclarations[kMouseDownEvent], "MouseDown") &&
-                  Declares(kEventDeclarations[kMouseDragEvent], "MouseDrag") &&
-                  Declares(kEventDeclarations[kMouseUpEvent], "MouseUp"),
-              "event rows in the order of image_well::EventRow");
-registry::EventRows<kEventRows> imageWellEvents = registry::MakeEventRows(kEventDeclarations);
+registry::EventRows<kEventRows> imageWellEvents = registry::MakeEventRows(support::kMouseEventDeclarations);
 
 BehaviourTable imageWellBehaviour = [] {
     BehaviourTable b = {};

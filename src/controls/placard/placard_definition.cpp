@@ -7,29 +7,19 @@
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
 #include "support/control_services.h"
+#include "support/mouse_events.h"
 
 namespace {
 
 using namespace placard;
 using registry::CountOf;
-using registry::Declares;
 
 PropertyEntry placardProperties[] = {
     {"Initial State", "Value", "Boolean", host::kRowRedrawnAfterStore, DIRECT_ACCESS, RowProc(SetValue),
      offsetof(PlacardData, Value), nullptr, 0, nullptr},
 };
 
-constexpr const char* kEventDeclarations[] = {
-    "MouseDown(X As Integer, Y As Integer) As Boolean",
-    "MouseDrag(X As Integer, Y As Integer)",
-    "MouseUp(X As Integer, Y As Integer)",
-};
-static_assert(CountOf(kEventDeclarations) == kEventRows, "one declaration per event row");
-static_assert(Declares(kEventDeclarations[kMouseDownEvent], "MouseDown") &&
-                  Declares(kEventDeclarations[kMouseDragEvent], "MouseDrag") &&
-                  Declares(kEventDeclarations[kMouseUpEvent], "MouseUp"),
-              "event rows in the order of placard::EventRow");
-registry::EventRows<kEventRows> placardEvents = registry::MakeEventRows(kEventDeclarations);
+registry::EventRows<kEventRows> placardEvents = registry::MakeEventRows(support::kMouseEventDeclarations);
 
 // No destructor and no open callback: the placard holds nothing.
 BehaviourTable placardBehaviour = [] {

@@ -7,13 +7,13 @@
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
 #include "support/control_services.h"
+#include "support/mouse_events.h"
 #include "registry/named_values.h"
 
 namespace {
 
 using namespace popup_arrow;
 using registry::CountOf;
-using registry::Declares;
 
 // The host shows its own texts for these, one per host::PopupFacing.
 const char* const facingNames[] = {"=#499", "=#500", "=#501", "=#502", "=#503", "=#504", "=#505", "=#506"};
@@ -24,17 +24,7 @@ PropertyEntry popupArrowProperties[] = {
      offsetof(PopupArrowData, Facing), nullptr, CountOf(facingNames), facingNames},
 };
 
-constexpr const char* kEventDeclarations[] = {
-    "MouseDown(X As Integer, Y As Integer) As Boolean",
-    "MouseDrag(X As Integer, Y As Integer)",
-    "MouseUp(X As Integer, Y As Integer)",
-};
-static_assert(CountOf(kEventDeclarations) == kEventRows, "one declaration per event row");
-static_assert(Declares(kEventDeclarations[kMouseDownEvent], "MouseDown") &&
-                  Declares(kEventDeclarations[kMouseDragEvent], "MouseDrag") &&
-                  Declares(kEventDeclarations[kMouseUpEvent], "MouseUp"),
-              "event rows in the order of popup_arrow::EventRow");
-registry::EventRows<kEventRows> popupArrowEvents = registry::MakeEventRows(kEventDeclarations);
+registry::EventRows<kEventRows> popupArrowEvents = registry::MakeEventRows(support::kMouseEventDeclarations);
 
 BehaviourTable popupArrowBehaviour = [] {
     BehaviourTable b = {};
