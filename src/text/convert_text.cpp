@@ -10,11 +10,13 @@
 namespace text {
 namespace {
 
-// The UTF-16 form of text read in codePage: text itself when it is tagged exactly
-// EncodingUtf16, else a new record of its units (with a zero unit after them).
+// The UTF-16 form of text read in codePage: text itself when its bytes already are units
+// (code page 1200, which every Unicode base in the UTF-16 format maps to, or text tagged
+// exactly EncodingUtf16), else a new record of its units (with a zero unit after them).
+// Code page 1200 is no MultiByteToWideChar code page: asking the system would fail.
 StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
     if (text.IsEmpty()) return {};
-    if (text.Encoding() == EncodingUtf16) return text;
+    if (codePage == 1200 || text.Encoding() == EncodingUtf16) return text;
     if (text.Length() > INT_MAX / 2) return {};
     int length = static_cast<int>(text.Length());
     int count = platform::MultiByteToWide(codePage, text.CString(), length, nullptr, 0);

@@ -126,7 +126,8 @@ TEST_F(ConversionCache, UntaggedTextIsReadInTheSystemEncodingAndKeepsItsTag) {
 }
 
 TEST_F(ConversionCache, FailedConversionIsNeverAHit) {
-    StringRef s = Tagged("ab", 0x101);  // UTF-16 family but not UTF-16 itself: read as code page 1200
+    StringRef s = Tagged("caf\xE9", 0x500);
+    g_systemFails = true;
     EXPECT_TRUE(ToUtf16(s).IsEmpty());
     int afterFirst = g_toWide;
     EXPECT_GT(afterFirst, 0);

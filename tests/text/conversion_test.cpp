@@ -102,6 +102,33 @@ TEST(ToUtf16, NoUsableCodePageGivesTheEmptyString) {
         EXPECT_TRUE(ToUtf16(Tagged("abc\xE9", e)).IsEmpty()) << std::hex << e;
 }
 
+namespace {
+
+// The system's own conversion of units to the ANSI code page, the oracle of the narrow path.
+std::string AnsiBytesOf(const std::u16string& units) {
+    const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
+    int size = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), &bytes[0], size, nullptr, nullptr);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(UnicodeBases, EveryUtf16VersionIsReadAsUnits) {
+    const std::u16string units = u"caf\u00E9 \u20AC \u4E9C";
+    for (HostEncoding e : {0x100u, 0x101u, 0x103u, 0x00020101u}) {
+        StringRef source = Utf16(units);
+        source.SetEncoding(e);
+        StringRef wide = ToUtf16(source);
+        EXPECT_EQ(units, Units(wide)) << std::hex << e;
+        EXPECT_EQ(EncodingUtf16, wide.Encoding()) << std::hex << e;
+        EXPECT_TRUE(EndsInZeroUnitInsideRecord(wide)) << std::hex << e;
+        EXPECT_EQ(AnsiBytesOf(units), Text(ToSystemEncoding(source))) << std::hex << e;
+        EXPECT_EQ(e, source.Encoding()) << std::hex << e << ": the source keeps its tag";
+    }
+}
+
 TEST(ToSystemEncoding, GivesAnsiBytes) {
     struct Case {
         const char* name;
