@@ -56,9 +56,11 @@ bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codeP
         case 0x100:
         case 0x101:
         case 0x103:
+            // The format bits of the UTF-7 and UTF-8 values name their form whatever form
+            // the caller asks for (UTF-8 wins over a request for UTF-7).
             if (unicodeForm == 2 || encoding == EncodingUtf8) page = 65001;
+            else if (unicodeForm == 1 || encoding == EncodingUtf7) page = 65000;
             else if (unicodeForm == 0) page = 1200;
-            else if (unicodeForm == 1) page = 65000;
             if (page != 0) {
                 codePage = page;
                 return true;

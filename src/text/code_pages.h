@@ -8,7 +8,8 @@
 
 namespace text {
 
-// Unicode forms of the Unicode bases: 0 UTF-16 (1200), 1 UTF-7 (65000), 2 UTF-8 (65001).
+// Unicode forms of the Unicode bases: 0 UTF-16 (1200), 1 UTF-7 (65000), 2 UTF-8 (65001);
+// EncodingUtf7 and EncodingUtf8 carry their form in their format bits.
 // Writes the code page (0 when none) even when the result is false; true when usable.
 bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codePage);
 

@@ -49,6 +49,7 @@ TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
         {"UTF-8", EncodingUtf8, "\xC3\xA9", u"\u00E9"},
         {"UTF-8 four bytes", EncodingUtf8, "\xF0\x9F\x98\x80!", u"\U0001F600!"},
         {"UTF-8 invalid byte", EncodingUtf8, "a\xFF", u"a\uFFFD"},
+        {"UTF-7", EncodingUtf7, "caf+AOk +Tpw-", u"caf\u00E9 \u4E9C"},
         {"ASCII", EncodingAscii, "plain", u"plain"},
         {"untagged: system encoding", EncodingUnknown, "caf\xE9", u"caf\u00E9"},
     };
