@@ -13,6 +13,11 @@ namespace text {
 // Writes the code page (0 when none) even when the result is false; true when usable.
 bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codePage);
 
+// Whether bytes below 0x80 are ASCII in encoding, so that pure 7-bit text in it may be
+// relabelled instead of converted. False for EBCDIC, the stateful 7-bit encodings (UTF-7,
+// ISO-2022-JP, ...) and the UTF-16 byte forms; true for encodings without a code page.
+bool SevenBitBytesAreAscii(HostEncoding encoding);
+
 // The ANSI code page in the direct form; the font name is not consulted.
 HostEncoding FontEncoding(const StringRef& fontName);
 

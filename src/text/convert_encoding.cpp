@@ -1,3 +1,4 @@
+#include "text/code_pages.h"
 #include "text/text_conversion.h"
 
 namespace text {
@@ -18,9 +19,15 @@ ConversionCache& Cache() {
 
 bool IsUtf16Target(HostEncoding target) { return target != EncodingUtf8 && IsUtf16Family(target); }
 
-// ISO-2022-JP is all 7-bit bytes, yet its escape sequences switch to two-byte JIS codes:
-// its text must always go through the converters.
-bool SevenBitMeansAscii(HostEncoding source) { return (source & 0xFFFF) != 0x820; }
+// 7-bit bytes mean the same in every ASCII-based byte encoding, so such text is relabelled
+// instead of converted. Not so in EBCDIC, nor in ISO-2022-JP or UTF-7, which are all 7-bit
+// bytes whose escapes switch to other characters: their text always goes through the
+// converters, on either side.
+bool Relabels(const StringRef& source, HostEncoding from, HostEncoding target) {
+    if (IsUtf16Target(target)) return false;
+    if (from != EncodingAscii && !(source.IsAscii7() && SevenBitBytesAreAscii(from))) return false;
+    return SevenBitBytesAreAscii(target);
+}
 
 }  // namespace
 
@@ -40,8 +47,7 @@ StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, Host
     }
     cache.lastSource = source;
     cache.sourceEncoding = from;
-    if (!IsUtf16Target(target) && (from == EncodingAscii || (SevenBitMeansAscii(from) && source.IsAscii7()))) {
-        // 7-bit bytes mean the same in every byte encoding: relabel, don't convert.
+    if (Relabels(source, from, target)) {
         StringRef relabelled;
         relabelled.AssignBytes(source.CString(), source.Length());
         relabelled.SetEncoding(target);

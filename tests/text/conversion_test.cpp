@@ -114,7 +114,48 @@ std::string AnsiBytesOf(const std::u16string& units) {
     return bytes;
 }
 
+// Bytes in one code page turned into another by the system itself.
+std::string SystemRecoding(const std::string& bytes, UINT from, UINT to) {
+    int count = MultiByteToWideChar(from, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::u16string units(count, u'\0');
+    MultiByteToWideChar(from, 0, bytes.data(), static_cast<int>(bytes.size()), reinterpret_cast<wchar_t*>(&units[0]), count);
+    const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
+    int size = WideCharToMultiByte(to, 0, wide, count, nullptr, 0, nullptr, nullptr);
+    std::string out(size, '\0');
+    WideCharToMultiByte(to, 0, wide, count, &out[0], size, nullptr, nullptr);
+    return out;
+}
+
 }  // namespace
+
+// Text of only 7-bit bytes that are not ASCII there: EBCDIC punctuation, UTF-7 and
+// ISO-2022-JP escapes. The narrow path must convert it, never relabel it.
+TEST(ToSystemEncoding, SevenBitTextThatIsNotAsciiIsConverted) {
+    ASSERT_TRUE(IsValidCodePage(37));
+    ASSERT_TRUE(IsValidCodePage(65000));
+    struct Case {
+        const char* name;
+        HostEncoding encoding;
+        std::string bytes;
+        UINT codePage;
+    } cases[] = {
+        {"EBCDIC 0xC01", 0xC01, "\x4B\x40\x5B\x6B\x7C", 37},
+        {"EBCDIC 0xC02", 0xC02, "\x4D\x5D\x7D", 37},
+        {"EBCDIC direct", 0xFFFF0025, "\x4B\x40\x5B", 37},
+        {"UTF-7", EncodingUtf7, "caf+AOk-", 65000},
+        {"UTF-7 direct", 0xFFFFFDE8, "+AOk-", 65000},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = SystemRecoding(c.bytes, c.codePage, CP_ACP);
+        ASSERT_NE(c.bytes, expected) << c.name << ": a case whose bytes change";
+        StringRef narrow = ToSystemEncoding(Tagged(c.bytes, c.encoding));
+        EXPECT_EQ(expected, Text(narrow)) << c.name;
+        EXPECT_EQ(SystemEncoding(), narrow.Encoding()) << c.name;
+    }
+    StringRef ebcdic;
+    ConvertEncoding(ebcdic, Tagged("A.$", EncodingAscii), 0xC01);
+    EXPECT_EQ(SystemRecoding("A.$", 20127, 37), Text(ebcdic)) << "ASCII into EBCDIC is converted too";
+}
 
 TEST(UnicodeBases, EveryUtf16VersionIsReadAsUnits) {
     const std::u16string units = u"caf\u00E9 \u20AC \u4E9C";
