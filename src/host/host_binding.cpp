@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "registry/definition_records.h"
+#include "text/host_encoding.h"
 
 namespace host {
 namespace {
@@ -255,7 +256,7 @@ const char* StringText(HostString s) {
 uint32_t TextByteLength(HostString s, const char* text) {
     if (!text) return 0;
     const uint32_t encoding = s ? QORAGetStringEncoding(s) : 0;
-    const bool utf16 = encoding >= 0x100 && encoding <= 0x1FF;
+    const bool utf16 = text::IsUtf16Text(encoding);
     if (utf16 && text == StringText(s)) return *reinterpret_cast<const uint32_t*>(static_cast<char*>(s) + 12);
     return static_cast<uint32_t>(strlen(text));
 }

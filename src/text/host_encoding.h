@@ -26,13 +26,13 @@ constexpr bool IsUtf16Family(HostEncoding e) { return e >= 0x100 && e <= 0x1FF; 
 // The Unicode bases: 0x100 and its other versions 0x101 and 0x103.
 constexpr bool IsUnicodeBase(uint32_t base) { return base == 0x100 || base == 0x101 || base == 0x103; }
 
-// Text whose bytes are UTF-16 units: a Unicode base, neither in the UTF-7 nor in the UTF-8
-// format, nor in the direct code-page form. The code-page table maps exactly these to
-// code page 1200; whoever reads a string's length as units asks this.
+// Text whose bytes are UTF-16 units: exactly the encodings the code-page table maps to code
+// page 1200 (and reports usable, without asking the system), that is a Unicode base in
+// neither the UTF-7 nor the UTF-8 format. The direct form of 1200 is not among them: the
+// system rejects that code page. Whoever reads a length as units asks this.
 constexpr bool IsUtf16Text(HostEncoding e) {
     return (e >> 16) != 0xFFFF && e != EncodingUtf7 && e != EncodingUtf8 && IsUnicodeBase(e & 0xFFFF);
 }
-
 // 0xFFFF0000 + code page.
 constexpr HostEncoding DirectEncoding(uint32_t codePage) { return 0xFFFF0000u + (codePage & 0xFFFF); }
 
