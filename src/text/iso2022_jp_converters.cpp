@@ -5,6 +5,10 @@ namespace text {
 
 namespace {
 
+// The JIS geta mark, written for a Shift-JIS lead byte without a valid trail outside Roman.
+constexpr int kGetaRow = 0x22;
+constexpr int kGetaCell = 0x2E;
+
 // The rest of an escape sequence, read with next(); afterEscape is the byte after ESC.
 template <typename Next>
 int ParseEscape(int afterEscape, Next next) {
@@ -57,9 +61,10 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
 }
 
 StringRef ShiftJisToIso2022Jp(const StringRef& source) {
-    // At worst every byte switches mode (ESC and two bytes, then the byte), plus the final
-    // return to Roman.
-    ConverterOutput room(4ull * source.Length() + 3);
+    // At worst every byte switches mode (ESC and two bytes, then the byte; a lead byte
+    // without its trail, then the two bytes of the geta mark), plus the final return to
+    // Roman.
+    ConverterOutput room(5ull * source.Length() + 3);
     if (!room.Usable()) return {};
     ByteInput in(source.Record());
     ByteOutput out = room.Writer();
@@ -75,11 +80,25 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
             enter(JisRoman, '(', 'J');
             out.Put(b);
         } else if (IsShiftJisLead(b)) {
-            int j1, j2;
-            if (ReadShiftJisPair(in, out, b, j1, j2)) {  // an invalid pair leaves the state
+            int c = in.Next();
+            if (c >= 0 && IsShiftJisTrail(c)) {
+                int j1 = b, j2 = c;
+                ShiftJisToJis(j1, j2);
                 enter(JisKanji, '$', 'B');
                 out.Put(j1);
                 out.Put(j2);
+            } else if (state == JisRoman) {  // Roman gives raw bytes back as they are: copied
+                out.Put(b);
+                if (c >= 0) out.Put(c);
+            } else {
+                // In kanji or katakana mode the reader would take raw bytes for JIS codes
+                // and the text would no longer be ISO-2022-JP: the lead byte becomes the
+                // JIS geta mark (0x222E, what stands for a character that cannot be
+                // shown), in kanji mode, and the byte after it is read on its own.
+                enter(JisKanji, '$', 'B');
+                out.Put(kGetaRow);
+                out.Put(kGetaCell);
+                if (c >= 0) in.Unread();
             }
         } else if (IsHalfWidthKatakana(b)) {
             enter(JisKatakana, '(', 'I');

@@ -20,6 +20,8 @@ struct ByteInput {
     explicit ByteInput(const StringRecord* record)
         : at(record ? record->buffer + 1 : nullptr), end(record ? record->buffer + 1 + record->length : nullptr) {}
     int Next() { return at < end ? *at++ : -1; }
+    // Steps back over the byte the last Next() gave (never after it gave -1).
+    void Unread() { --at; }
 };
 
 // The converters' writer: the low 8 bits of each byte, into room the converter reserved.
