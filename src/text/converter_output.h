@@ -1,7 +1,8 @@
 // Room for the output of a Japanese converter, a known bound of bytes, and the finished
 // bytes as a new string. Caption-sized output is gathered on the stack and copied into a
 // record of its exact size; longer output is written straight into a record of the bound,
-// which is then cut to the bytes written (or copied when less than half of it is used).
+// which is then cut to the bytes written and handed over as it is (the pool keeps the last
+// large block freed, so the next long conversion writes into pages already mapped).
 #pragma once
 
 #include <stdint.h>
@@ -19,11 +20,12 @@ public:
     ConverterOutput& operator=(const ConverterOutput&) = delete;
 
     bool Usable() const { return begin_ != nullptr; }
-    // The writer, at the start of the room.
+    // The writer, at the start of the room. The converter keeps it as a local value (so
+    // its position stays in a register) and hands it back to Finish.
     ByteOutput Writer() const { return ByteOutput{begin_}; }
     // The bytes from the start of the room up to the writer, as a new string (empty when
     // none).
-    StringRef Finish(const ByteOutput& writer);
+    StringRef Finish(ByteOutput writer);
 
 private:
     static constexpr uint32_t kLocalSize = 1024;

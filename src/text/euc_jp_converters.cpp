@@ -3,40 +3,50 @@
 
 namespace text {
 
+// Both converters read through local pointers and write through the writer's local
+// position; runs of bytes below 0x80 are copied four at a time, which long ASCII text pays
+// for and mixed text barely notices (one failed word test per run).
+
 StringRef EucJpToShiftJis(const StringRef& source) {
     ConverterOutput room(source.Length());  // never longer than the input
     if (!room.Usable()) return {};
     ByteInput in(source.Record());
+    const uint8_t* p = in.at;
+    const uint8_t* const end = in.end;
     ByteOutput out = room.Writer();
-    for (int b; (b = in.Next()) >= 0;) {
-        if (IsEucJpByte(b)) {
-            int c = in.Next();
-            if (c < 0) {
-                out.Put(b);
-            } else if (IsEucJpByte(c)) {
-                int s1 = b - 0x80;
-                int s2 = c - 0x80;
-                JisToShiftJis(s1, s2);
-                out.Put(s1);
-                out.Put(s2);
-            } else {
-                out.Put(b);
-                out.Put(c);
-            }
-        } else if (b == 0x8E) {  // single shift 2: half-width katakana
-            int c = in.Next();
-            if (c < 0) {
-                out.Put(b);
-            } else if (IsHalfWidthKatakana(c)) {
-                out.Put(c);
-            } else {
-                out.Put(b);
-                out.Put(c);
-            }
-        } else {
-            out.Put(b);
+    uint8_t* o = out.at;
+    while (p < end) {
+        int b = *p;
+        if (b < 0x80) {
+            for (; end - p >= 4 && !AnyHighByte(LoadWord(p)); p += 4, o += 4) StoreWord(o, LoadWord(p));
+            while (p < end && *p < 0x80) *o++ = *p++;
+            continue;
+        }
+        if (p + 1 == end) {  // a lead byte or single shift at the end: copied alone
+            *o++ = static_cast<uint8_t>(b);
+            break;
+        }
+        int c = p[1];
+        p += 2;
+        if (IsEucJpByte(b) & IsEucJpByte(c)) {
+            int s1 = b - 0x80;
+            int s2 = c - 0x80;
+            JisToShiftJis(s1, s2);
+            o[0] = static_cast<uint8_t>(s1);
+            o[1] = static_cast<uint8_t>(s2);
+            o += 2;
+        } else if (b == 0x8E && IsHalfWidthKatakana(c)) {  // single shift 2: half-width katakana
+            *o++ = static_cast<uint8_t>(c);
+        } else if (IsEucJpByte(b) || b == 0x8E) {  // an invalid pair: both bytes as they are
+            o[0] = static_cast<uint8_t>(b);
+            o[1] = static_cast<uint8_t>(c);
+            o += 2;
+        } else {  // any other byte from 0x80 (0x8F too) stands alone
+            *o++ = static_cast<uint8_t>(b);
+            --p;
         }
     }
+    out.at = o;
     return room.Finish(out);
 }
 
@@ -44,21 +54,44 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
     ConverterOutput room(2ull * source.Length());  // katakana double
     if (!room.Usable()) return {};
     ByteInput in(source.Record());
+    const uint8_t* p = in.at;
+    const uint8_t* const end = in.end;
     ByteOutput out = room.Writer();
-    for (int b; (b = in.Next()) >= 0;) {
-        int j1, j2;
+    uint8_t* o = out.at;
+    while (p < end) {
+        int b = *p;
+        if (b < 0x80) {
+            for (; end - p >= 4 && !AnyHighByte(LoadWord(p)); p += 4, o += 4) StoreWord(o, LoadWord(p));
+            while (p < end && *p < 0x80) *o++ = *p++;
+            continue;
+        }
+        ++p;
         if (IsShiftJisLead(b)) {
-            if (ReadShiftJisPair(in, out, b, j1, j2)) {
-                out.Put(j1 + 0x80);
-                out.Put(j2 + 0x80);
+            if (p == end) {  // a lead byte at the end: copied alone
+                *o++ = static_cast<uint8_t>(b);
+                break;
             }
+            int c = *p++;
+            if (IsShiftJisTrail(c)) {
+                int j1 = b;
+                int j2 = c;
+                ShiftJisToJis(j1, j2);
+                o[0] = static_cast<uint8_t>(j1 + 0x80);
+                o[1] = static_cast<uint8_t>(j2 + 0x80);
+            } else {  // an invalid pair: both bytes as they are
+                o[0] = static_cast<uint8_t>(b);
+                o[1] = static_cast<uint8_t>(c);
+            }
+            o += 2;
         } else if (IsHalfWidthKatakana(b)) {
-            out.Put(0x8E);
-            out.Put(b);
+            o[0] = 0x8E;
+            o[1] = static_cast<uint8_t>(b);
+            o += 2;
         } else {
-            out.Put(b);
+            *o++ = static_cast<uint8_t>(b);
         }
     }
+    out.at = o;
     return room.Finish(out);
 }
 

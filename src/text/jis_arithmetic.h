@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <string.h>
 
 #include "text/string_record.h"
 
@@ -20,8 +21,6 @@ struct ByteInput {
     explicit ByteInput(const StringRecord* record)
         : at(record ? record->buffer + 1 : nullptr), end(record ? record->buffer + 1 + record->length : nullptr) {}
     int Next() { return at < end ? *at++ : -1; }
-    // Steps back over the byte the last Next() gave (never after it gave -1).
-    void Unread() { --at; }
 };
 
 // The converters' writer: the low 8 bits of each byte, into room the converter reserved.
@@ -35,24 +34,28 @@ struct ByteOutput {
     }
 };
 
-// JIS row/cell (0x21..0x7E each) to a Shift-JIS lead/trail pair, in place. Written as
-// selects rather than branches: the converters run it once per kanji.
+// 1 when a < b, else 0, for byte values, without a branch: the sign of the difference.
+inline int Below(int a, int b) { return static_cast<int>(static_cast<unsigned>(a - b) >> 31); }
+
+// JIS row/cell (0x21..0x7E each) to a Shift-JIS lead/trail pair, in place. Masked
+// arithmetic, no branch and no select on the bytes: on real text the kind of the next
+// character is already hard to predict, and a branch on the trail byte would add to it.
 inline void JisToShiftJis(int& first, int& second) {
     int j1 = first;
     int j2 = second;
-    first = ((j1 + 1) >> 1) + (j1 < 0x5F ? 0x70 : 0xB0);
-    int oddRowOffset = j2 <= 0x5F ? 0x1F : 0x20;
-    second = j2 + ((j1 & 1) ? oddRowOffset : 0x7E);
+    first = ((j1 + 1) >> 1) + 0xB0 - (Below(j1, 0x5F) << 6);  // rows from 0x5F: 0xE0..
+    // Odd rows: + 0x1F, or 0x20 from cell 0x60 on (skipping 0x7F); even rows: + 0x7E.
+    int oddRow = -(j1 & 1);
+    second = j2 + 0x7E - (oddRow & (0x5E + Below(j2, 0x60)));
 }
 
 // Shift-JIS lead/trail to JIS row/cell, in place; the exact inverse of JisToShiftJis.
 inline void ShiftJisToJis(int& first, int& second) {
     int s1 = first;
     int s2 = second;
-    int oddRow = s2 < 0x9F;
-    first = 2 * (s1 - (s1 < 0xA0 ? 0x70 : 0xB0)) - oddRow;
-    int oddRowOffset = s2 <= 0x7F ? 0x1F : 0x20;
-    second = s2 - (oddRow ? oddRowOffset : 0x7E);
+    int oddRow = Below(s2, 0x9F);
+    first = 2 * (s1 - 0xB0 + (Below(s1, 0xA0) << 6)) - oddRow;
+    second = s2 - 0x7E + (-oddRow & (0x5E + Below(s2, 0x80)));
 }
 
 // Range tests as one unsigned comparison each.
@@ -62,19 +65,19 @@ inline bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
 inline bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
 inline bool IsEucJpByte(int b) { return InRange(b, 0xA1, 0xFE); }
 
-// After a Shift-JIS lead byte b: reads its trail. A valid pair gives its JIS row and cell
-// (true); otherwise both bytes are copied as they are, b alone at the end of the input.
-inline bool ReadShiftJisPair(ByteInput& in, ByteOutput& out, int b, int& j1, int& j2) {
-    int c = in.Next();
-    if (c >= 0 && IsShiftJisTrail(c)) {
-        j1 = b;
-        j2 = c;
-        ShiftJisToJis(j1, j2);
-        return true;
-    }
-    out.Put(b);
-    if (c >= 0) out.Put(c);
-    return false;
+// Four bytes read at once, in memory order, from a pointer of any alignment.
+inline uint32_t LoadWord(const uint8_t* p) {
+    uint32_t word;
+    memcpy(&word, p, 4);
+    return word;
+}
+inline void StoreWord(uint8_t* p, uint32_t word) { memcpy(p, &word, 4); }
+
+// Whether any of the four bytes of word has its top bit set, or equals b.
+inline bool AnyHighByte(uint32_t word) { return (word & 0x80808080u) != 0; }
+inline bool AnyByteEquals(uint32_t word, uint8_t b) {
+    uint32_t x = word ^ (0x01010101u * b);
+    return ((x - 0x01010101u) & ~x & 0x80808080u) != 0;
 }
 
 }  // namespace text

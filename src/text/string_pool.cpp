@@ -1,6 +1,7 @@
 #include "text/string_pool.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 namespace text {
 namespace {
@@ -19,8 +20,10 @@ StringPool g_stringPool;
 void* StringPool::CarveBlock(uint32_t k) {
     uint32_t blockSize = BlockSize(k);
     if (blockSize > chunkLeft_) {
-        auto* chunk = static_cast<uint8_t*>(malloc(kChunkSize));
+        auto* chunk = static_cast<uint8_t*>(malloc(kChunkBlockSize));
         if (!chunk) return nullptr;  // the old chunk's remainder stays usable
+        memcpy(chunk + kChunkSize, &lastChunk_, sizeof lastChunk_);
+        lastChunk_ = chunk;
         chunkPosition_ = chunk;
         chunkLeft_ = kChunkSize;
     }
@@ -28,6 +31,42 @@ void* StringPool::CarveBlock(uint32_t k) {
     chunkPosition_ += blockSize;
     chunkLeft_ -= blockSize;
     return block;
+}
+
+// A large request takes the kept block when it fits. The kept block may be larger than the
+// request, and its holder gives back only the size it asked for: the block's own size is
+// remembered while it is lent.
+void* StringPool::LargeAlloc(uint32_t size) {
+    if (kept_ && size > kKeepAbove && size <= keptSize_ && !lent_) {
+        lent_ = kept_;
+        lentSize_ = keptSize_;
+        kept_ = nullptr;
+        keptSize_ = 0;
+        return lent_;
+    }
+    return GeneralHeapAlloc(size);
+}
+
+void StringPool::LargeFree(void* block, uint32_t size) {
+    if (block == lent_) {
+        size = lentSize_;
+        lent_ = nullptr;
+    }
+    if (size <= kKeepAbove) return GeneralHeapFree(block);
+    if (kept_) GeneralHeapFree(kept_);
+    kept_ = block;
+    keptSize_ = size;
+}
+
+void StringPool::ReleaseAll() {
+    for (uint8_t* chunk = lastChunk_; chunk;) {
+        uint8_t* previous;
+        memcpy(&previous, chunk + kChunkSize, sizeof previous);
+        free(chunk);
+        chunk = previous;
+    }
+    if (kept_) GeneralHeapFree(kept_);
+    *this = StringPool();
 }
 
 void* StringPool::GeneralHeapAlloc(uint32_t size) { return malloc(size); }

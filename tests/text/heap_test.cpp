@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scoped_import.h"
+#include "text/string_pool.h"
 #include "text/string_ref.h"
 
 using namespace text;
@@ -60,7 +61,8 @@ TEST_F(StringHeap, RecordsUpTo230CharactersArePooled) {
     StringRef pooled;
     g_heap = HeapLog();
     pooled.AssignBytes(bytes.data(), 230);  // 252 bytes: class 63
-    EXPECT_TRUE(g_heap.mallocs == 0 || g_heap.lastSize == 8192) << "at most a new chunk, got " << g_heap.lastSize;
+    EXPECT_TRUE(g_heap.mallocs == 0 || g_heap.lastSize == StringPool::kChunkBlockSize)
+        << "at most a new chunk, got " << g_heap.lastSize;
     g_heap = HeapLog();
     pooled = StringRef();
     EXPECT_EQ(0, g_heap.frees);
