@@ -1,5 +1,6 @@
 #include "text/converter_output.h"
 #include "text/japanese_converters.h"
+#include "text/jis_pair_tables.h"
 
 namespace text {
 
@@ -27,15 +28,18 @@ StringRef EucJpToShiftJis(const StringRef& source) {
             break;
         }
         int c = p[1];
-        p += 2;
-        if (IsEucJpByte(b) & IsEucJpByte(c)) {
-            int s1 = b - 0x80;
-            int s2 = c - 0x80;
-            JisToShiftJis(s1, s2);
-            o[0] = static_cast<uint8_t>(s1);
-            o[1] = static_cast<uint8_t>(s2);
+        if (IsEucJpByte(b) & IsEucJpByte(c)) {  // a run of kanji: two at a time, then one
+            StorePair(o, ShiftJisPairOf(b - 0x80, c - 0x80));
+            p += 2;
             o += 2;
-        } else if (b == 0x8E && IsHalfWidthKatakana(c)) {  // single shift 2: half-width katakana
+            for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
+                StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
+            for (; end - p >= 2 && (IsEucJpByte(p[0]) & IsEucJpByte(p[1])); p += 2, o += 2)
+                StorePair(o, ShiftJisPairOf(p[0] - 0x80, p[1] - 0x80));
+            continue;
+        }
+        p += 2;
+        if (b == 0x8E && IsHalfWidthKatakana(c)) {  // single shift 2: half-width katakana
             *o++ = static_cast<uint8_t>(c);
         } else if (IsEucJpByte(b) || b == 0x8E) {  // an invalid pair: both bytes as they are
             o[0] = static_cast<uint8_t>(b);
@@ -72,12 +76,16 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
                 break;
             }
             int c = *p++;
-            if (IsShiftJisTrail(c)) {
-                int j1 = b;
-                int j2 = c;
-                ShiftJisToJis(j1, j2);
-                o[0] = static_cast<uint8_t>(j1 + 0x80);
-                o[1] = static_cast<uint8_t>(j2 + 0x80);
+            if (IsShiftJisTrail(c)) {  // a run of kanji, one table load each
+                StorePair(o, static_cast<uint16_t>(JisPairOf(b, c) | 0x8080));
+                o += 2;
+                for (; end - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p) | 0x80808080u);
+                while (end - p >= 2 && (IsShiftJisLead(p[0]) & IsShiftJisTrail(p[1]))) {
+                    StorePair(o, static_cast<uint16_t>(JisPairOf(p[0], p[1]) | 0x8080));
+                    p += 2;
+                    o += 2;
+                }
+                continue;
             } else {  // an invalid pair: both bytes as they are
                 o[0] = static_cast<uint8_t>(b);
                 o[1] = static_cast<uint8_t>(c);

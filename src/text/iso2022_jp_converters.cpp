@@ -1,5 +1,6 @@
 #include "text/converter_output.h"
 #include "text/japanese_converters.h"
+#include "text/jis_pair_tables.h"
 
 namespace text {
 
@@ -61,6 +62,8 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
             for (; end - p >= 4 && !AnyByteEquals(LoadWord(p), 0x1B); p += 4, o += 4) StoreWord(o, LoadWord(p));
             while (p < end && *p != 0x1B) *o++ = *p++;
         } else if (state == JisKanji) {
+            for (uint32_t w; end - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
+                StoreWord(o, TwoShiftJisPairs(w));
             while (p < end && !EndsShiftedRun(*p)) {
                 if (end - p < 2) {  // a lone byte at the end has no partner: nothing
                     p = end;
@@ -68,9 +71,13 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
                 }
                 int s1 = p[0];
                 int s2 = p[1];  // any byte, unchecked, as the pair's second
-                JisToShiftJis(s1, s2);
-                o[0] = static_cast<uint8_t>(s1);
-                o[1] = static_cast<uint8_t>(s2);
+                if (InRange(s1, 0x21, 0x7E) & InRange(s2, 0x21, 0x7E)) {
+                    StorePair(o, ShiftJisPairOf(s1, s2));
+                } else {  // bytes outside JIS: the arithmetic, whatever it gives
+                    JisToShiftJis(s1, s2);
+                    o[0] = static_cast<uint8_t>(s1);
+                    o[1] = static_cast<uint8_t>(s2);
+                }
                 o += 2;
                 p += 2;
             }
@@ -122,14 +129,16 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
         ++p;
         if (IsShiftJisLead(b)) {
             int c = p < end ? *p++ : -1;
-            if (c >= 0 && IsShiftJisTrail(c)) {
-                int j1 = b;
-                int j2 = c;
-                ShiftJisToJis(j1, j2);
+            if (c >= 0 && IsShiftJisTrail(c)) {  // a run of kanji, one table load each
                 enter(JisKanji, '$', 'B');
-                o[0] = static_cast<uint8_t>(j1);
-                o[1] = static_cast<uint8_t>(j2);
+                StorePair(o, JisPairOf(b, c));
                 o += 2;
+                for (; end - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p));
+                while (end - p >= 2 && (IsShiftJisLead(p[0]) & IsShiftJisTrail(p[1]))) {
+                    StorePair(o, JisPairOf(p[0], p[1]));
+                    p += 2;
+                    o += 2;
+                }
             } else if (state == JisRoman) {  // Roman gives raw bytes back as they are: copied
                 *o++ = static_cast<uint8_t>(b);
                 if (c >= 0) *o++ = static_cast<uint8_t>(c);

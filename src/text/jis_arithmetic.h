@@ -35,12 +35,12 @@ struct ByteOutput {
 };
 
 // 1 when a < b, else 0, for byte values, without a branch: the sign of the difference.
-inline int Below(int a, int b) { return static_cast<int>(static_cast<unsigned>(a - b) >> 31); }
+constexpr int Below(int a, int b) { return static_cast<int>(static_cast<unsigned>(a - b) >> 31); }
 
 // JIS row/cell (0x21..0x7E each) to a Shift-JIS lead/trail pair, in place. Masked
 // arithmetic, no branch and no select on the bytes: on real text the kind of the next
 // character is already hard to predict, and a branch on the trail byte would add to it.
-inline void JisToShiftJis(int& first, int& second) {
+constexpr void JisToShiftJis(int& first, int& second) {
     int j1 = first;
     int j2 = second;
     first = ((j1 + 1) >> 1) + 0xB0 - (Below(j1, 0x5F) << 6);  // rows from 0x5F: 0xE0..
@@ -50,7 +50,7 @@ inline void JisToShiftJis(int& first, int& second) {
 }
 
 // Shift-JIS lead/trail to JIS row/cell, in place; the exact inverse of JisToShiftJis.
-inline void ShiftJisToJis(int& first, int& second) {
+constexpr void ShiftJisToJis(int& first, int& second) {
     int s1 = first;
     int s2 = second;
     int oddRow = Below(s2, 0x9F);
@@ -59,7 +59,7 @@ inline void ShiftJisToJis(int& first, int& second) {
 }
 
 // Range tests as one unsigned comparison each.
-inline bool InRange(int b, int low, int high) { return static_cast<unsigned>(b - low) <= static_cast<unsigned>(high - low); }
+constexpr bool InRange(int b, int low, int high) { return static_cast<unsigned>(b - low) <= static_cast<unsigned>(high - low); }
 inline bool IsShiftJisLead(int b) { return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF); }
 inline bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
 inline bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
@@ -79,5 +79,14 @@ inline bool AnyByteEquals(uint32_t word, uint8_t b) {
     uint32_t x = word ^ (0x01010101u * b);
     return ((x - 0x01010101u) & ~x & 0x80808080u) != 0;
 }
+
+// Whether all four bytes of word are EUC-JP bytes (0xA1..0xFE), or all four JIS bytes
+// (0x21..0x7E): two kanji at once. Per byte of the low seven bits x, bit 7 of x + 0x5F is
+// set from 0x21 on and bit 7 of x + 1 only for 0x7F; no sum carries into the next byte.
+inline bool AllEucJpBytes(uint32_t word) {
+    uint32_t x = word & 0x7F7F7F7Fu;
+    return (word & (x + 0x5F5F5F5Fu) & ~(x + 0x01010101u) & 0x80808080u) == 0x80808080u;
+}
+inline bool AllJisBytes(uint32_t word) { return AllEucJpBytes(word ^ 0x80808080u); }
 
 }  // namespace text

@@ -34,24 +34,19 @@ void* StringPool::CarveBlock(uint32_t k) {
 }
 
 // A large request takes the kept block when it fits. The kept block may be larger than the
-// request, and its holder gives back only the size it asked for: the block's own size is
-// remembered while it is lent.
+// request; its holder gives it back at the size it asked for, and the pool then counts it
+// at that size: a smaller figure than the truth, never a larger one.
 void* StringPool::LargeAlloc(uint32_t size) {
-    if (kept_ && size > kKeepAbove && size <= keptSize_ && !lent_) {
-        lent_ = kept_;
-        lentSize_ = keptSize_;
+    if (kept_ && size > kKeepAbove && size <= keptSize_) {
+        void* block = kept_;
         kept_ = nullptr;
         keptSize_ = 0;
-        return lent_;
+        return block;
     }
     return GeneralHeapAlloc(size);
 }
 
 void StringPool::LargeFree(void* block, uint32_t size) {
-    if (block == lent_) {
-        size = lentSize_;
-        lent_ = nullptr;
-    }
     if (size <= kKeepAbove) return GeneralHeapFree(block);
     if (kept_) GeneralHeapFree(kept_);
     kept_ = block;

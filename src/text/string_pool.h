@@ -56,9 +56,7 @@ private:
     uint32_t chunkLeft_ = 0;
     uint8_t* lastChunk_ = nullptr;  // the chunks, linked through the word after their bytes
     void* kept_ = nullptr;          // the last freed large block above kKeepAbove, or null
-    uint32_t keptSize_ = 0;
-    void* lent_ = nullptr;  // the kept block while a request smaller than it holds it
-    uint32_t lentSize_ = 0;
+    uint32_t keptSize_ = 0;         // at least that many bytes
 };
 
 // The process-wide pool every string record comes from.
