@@ -26,10 +26,26 @@ constexpr CodePageRow kCodePages[] = {
     {0x508, 1258},  {0x510, 1361},  {0x631, 936},   {0xA01, 932},   {0xC01, 37},    {0xC02, 37},
 };
 
-uint32_t TableCodePage(uint32_t base) {
-    for (const CodePageRow& row : kCodePages)
-        if (row.base == base) return row.codePage;
-    return 0;
+// The rows as a direct table by base: one load per lookup (0: no code page).
+constexpr uint32_t kBaseLimit = 0xC03;
+struct CodePagesByBase {
+    uint16_t pages[kBaseLimit];
+    constexpr CodePagesByBase() : pages() {
+        for (const CodePageRow& row : kCodePages) pages[row.base] = static_cast<uint16_t>(row.codePage);
+    }
+};
+constexpr CodePagesByBase kByBase;
+
+uint32_t TableCodePage(uint32_t base) { return base < kBaseLimit ? kByBase.pages[base] : 0; }
+
+// The last code page the system accepted; its answer does not change while the process runs.
+uint32_t g_lastValidCodePage = 0;
+
+bool SystemKnows(uint32_t page) {
+    if (page == g_lastValidCodePage) return true;
+    if (!platform::IsValidCodePage(page)) return false;
+    g_lastValidCodePage = page;
+    return true;
 }
 
 // The code page of EncodingUnknown: that of the system encoding, else 1252.
@@ -107,7 +123,7 @@ bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codeP
     uint32_t page = MapCodePage(encoding, unicodeForm, settled);
     codePage = page;
     if (settled) return true;
-    return page != 0 && platform::IsValidCodePage(page);
+    return page != 0 && SystemKnows(page);
 }
 
 bool SevenBitBytesAreAscii(HostEncoding encoding) {

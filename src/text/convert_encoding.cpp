@@ -4,19 +4,6 @@
 namespace text {
 namespace {
 
-// The last source that needed work and what was made for it. The source reference keeps
-// its record alive, so a new record can never be taken for the cached one.
-struct ConversionCache {
-    StringRef lastSource;
-    HostEncoding sourceEncoding = EncodingUnknown;  // the source's tag when it was converted
-    StringRef lastResult;
-};
-
-ConversionCache& Cache() {
-    static ConversionCache cache;
-    return cache;
-}
-
 bool IsUtf16Target(HostEncoding target) { return target != EncodingUtf8 && IsUtf16Family(target); }
 
 // 7-bit bytes mean the same in every ASCII-based byte encoding, so such text is relabelled
@@ -31,13 +18,21 @@ bool Relabels(const StringRef& source, HostEncoding from, HostEncoding target) {
 
 }  // namespace
 
+detail::ConversionCache detail::g_conversionCache;
+
+void ForgetConversions() {
+    detail::g_conversionCache.lastSource = StringRef();
+    detail::g_conversionCache.sourceEncoding = EncodingUnknown;
+    detail::g_conversionCache.lastResult = StringRef();
+}
+
 StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, HostEncoding target) {
     HostEncoding from = source.Encoding();
     if (target == EncodingUnknown || source.IsEmpty() || from == EncodingUnknown || from == target) {
         destination = source;
         return destination;
     }
-    ConversionCache& cache = Cache();
+    detail::ConversionCache& cache = detail::g_conversionCache;
     // A hit needs the same record still carrying the tag it was converted from: a record
     // relabelled since then must be converted afresh.
     if (cache.lastSource.Record() == source.Record() && cache.sourceEncoding == from &&

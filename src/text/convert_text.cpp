@@ -14,18 +14,18 @@ namespace {
 // (code page 1200, which every Unicode base in the UTF-16 format maps to, or text tagged
 // exactly EncodingUtf16), else a new record of its units (with a zero unit after them).
 // Code page 1200 is no MultiByteToWideChar code page: asking the system would fail.
+// n bytes never give more than n units in any code page, so one call into room for n
+// units does it, without asking for the size first; the record is cut to what came.
 StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
     if (text.IsEmpty()) return {};
     if (codePage == 1200 || text.Encoding() == EncodingUtf16) return text;
-    if (text.Length() > INT_MAX / 2) return {};
+    if (text.Length() > INT_MAX / 2 - 1) return {};
     int length = static_cast<int>(text.Length());
-    int count = platform::MultiByteToWide(codePage, text.CString(), length, nullptr, 0);
-    if (count <= 0 || count > INT_MAX / 2 - 1) return {};
-    StringRef units = NewUnits(static_cast<uint32_t>(count));
+    StringRef units = NewUnits(static_cast<uint32_t>(length));
     if (units.IsEmpty()) return {};
-    int written = platform::MultiByteToWide(codePage, text.CString(), length, units.MutableBytes(), count);
+    int written = platform::MultiByteToWide(codePage, text.CString(), length, units.MutableBytes(), length);
     if (written <= 0) return {};
-    if (written < count) {
+    if (written < length) {
         units.SetLength(2 * static_cast<uint32_t>(written));
         units.MutableBytes()[2 * written + 1] = 0;  // the high byte of the zero unit
     }

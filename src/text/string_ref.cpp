@@ -34,12 +34,6 @@ StringRecord* MakeRecord(uint32_t length) {
 
 }  // namespace
 
-StringRef::StringRef(const StringRef& other) : record_(other.record_) {
-    if (record_) ++record_->referenceCount;
-}
-
-StringRef::StringRef(StringRef&& other) noexcept : record_(other.record_) { other.record_ = nullptr; }
-
 StringRef& StringRef::operator=(StringRef&& other) noexcept {
     if (this != &other) {
         StringRecord* old = record_;
@@ -49,8 +43,6 @@ StringRef& StringRef::operator=(StringRef&& other) noexcept {
     }
     return *this;
 }
-
-StringRef::~StringRef() { Release(record_); }
 
 StringRef StringRef::Adopt(StringRecord* record) {
     StringRef ref;

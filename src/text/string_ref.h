@@ -12,11 +12,14 @@ namespace text {
 class StringRef {
 public:
     StringRef() = default;
-    StringRef(const StringRef& other);
-    StringRef(StringRef&& other) noexcept;
+    // Copying and destroying are inline: a cache hit is one copy, and its holder soon goes.
+    StringRef(const StringRef& other) : record_(other.record_) {
+        if (record_) ++record_->referenceCount;
+    }
+    StringRef(StringRef&& other) noexcept : record_(other.record_) { other.record_ = nullptr; }
     StringRef& operator=(const StringRef& other) { return Assign(other); }
     StringRef& operator=(StringRef&& other) noexcept;
-    ~StringRef();
+    ~StringRef() { Release(record_); }
 
     // Takes over a reference the caller owns (the other half of Retain).
     static StringRef Adopt(StringRecord* record);

@@ -41,7 +41,7 @@ StringRef TerminatedUnits(const StringRef& source) {
 
 }  // namespace
 
-StringRef ToUtf16(const StringRef& source) {
+StringRef detail::ToUtf16Miss(const StringRef& source) {
     HostEncoding encoding = source.Encoding();
     if (source.IsEmpty()) return source;
     if (encoding == EncodingUtf16) return TerminatedUnits(source);
