@@ -20,10 +20,12 @@ StringPool g_stringPool;
 void* StringPool::CarveBlock(uint32_t k) {
     uint32_t blockSize = BlockSize(k);
     if (blockSize > chunkLeft_) {
-        auto* chunk = static_cast<uint8_t*>(malloc(kChunkBlockSize));
+        auto* chunk = static_cast<uint8_t*>(malloc(kChunkSize));
         if (!chunk) return nullptr;  // the old chunk's remainder stays usable
-        memcpy(chunk + kChunkSize, &lastChunk_, sizeof lastChunk_);
-        lastChunk_ = chunk;
+        if (!ListChunk(chunk)) {
+            free(chunk);
+            return nullptr;
+        }
         chunkPosition_ = chunk;
         chunkLeft_ = kChunkSize;
     }
@@ -53,15 +55,33 @@ void StringPool::LargeFree(void* block, uint32_t size) {
     keptSize_ = size;
 }
 
-void StringPool::ReleaseAll() {
-    for (uint8_t* chunk = lastChunk_; chunk;) {
-        uint8_t* previous;
-        memcpy(&previous, chunk + kChunkSize, sizeof previous);
-        free(chunk);
-        chunk = previous;
+bool StringPool::ListChunk(uint8_t* chunk) {
+    if (chunkCount_ == chunkCapacity_) {
+        if (chunkCapacity_ > UINT32_MAX / 2 / sizeof(uint8_t*)) return false;
+        uint32_t capacity = 2 * chunkCapacity_;
+        auto* list = static_cast<uint8_t**>(malloc(capacity * sizeof(uint8_t*)));
+        if (!list) return false;
+        memcpy(list, chunks_, chunkCount_ * sizeof(uint8_t*));
+        if (chunks_ != chunksInline_) free(chunks_);
+        chunks_ = list;
+        chunkCapacity_ = capacity;
     }
+    chunks_[chunkCount_++] = chunk;
+    return true;
+}
+
+void StringPool::ReleaseAll() {
+    for (uint32_t i = 0; i < chunkCount_; ++i) free(chunks_[i]);
+    if (chunks_ != chunksInline_) free(chunks_);
     if (kept_) GeneralHeapFree(kept_);
-    *this = StringPool();
+    memset(freeLists_, 0, sizeof freeLists_);
+    chunkPosition_ = nullptr;
+    chunkLeft_ = 0;
+    chunks_ = chunksInline_;
+    chunkCount_ = 0;
+    chunkCapacity_ = kListedInline;
+    kept_ = nullptr;
+    keptSize_ = 0;
 }
 
 void* StringPool::GeneralHeapAlloc(uint32_t size) { return malloc(size); }

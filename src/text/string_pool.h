@@ -17,9 +17,11 @@ public:
     static constexpr uint32_t kClassCount = 63;
     static constexpr uint32_t kLargestPooled = 4 * kClassCount;  // 252 bytes
     static constexpr uint32_t kChunkSize = 8192;
-    // A chunk's heap block: its kChunkSize bytes, then the link to the chunk before it.
-    static constexpr uint32_t kChunkBlockSize = kChunkSize + sizeof(void*);
     static constexpr uint32_t kKeepAbove = 64 * 1024;
+
+    StringPool() = default;
+    StringPool(const StringPool&) = delete;  // it lists its own chunks
+    StringPool& operator=(const StringPool&) = delete;
 
     // A block of at least size bytes, or null for size 0 or when the heap is exhausted.
     void* Alloc(uint32_t size) {
@@ -46,6 +48,7 @@ public:
 
 private:
     void* CarveBlock(uint32_t k);
+    bool ListChunk(uint8_t* chunk);
     void* LargeAlloc(uint32_t size);
     void LargeFree(void* block, uint32_t size);
     static void* GeneralHeapAlloc(uint32_t size);
@@ -54,7 +57,12 @@ private:
     void* freeLists_[kClassCount + 1] = {};  // index k, linked through each block's first word
     uint8_t* chunkPosition_ = nullptr;
     uint32_t chunkLeft_ = 0;
-    uint8_t* lastChunk_ = nullptr;  // the chunks, linked through the word after their bytes
+    // Every chunk taken, for ReleaseAll: the first ones listed here, more in a heap block.
+    static constexpr uint32_t kListedInline = 64;
+    uint8_t* chunksInline_[kListedInline] = {};
+    uint8_t** chunks_ = chunksInline_;
+    uint32_t chunkCount_ = 0;
+    uint32_t chunkCapacity_ = kListedInline;
     void* kept_ = nullptr;          // the last freed large block above kKeepAbove, or null
     uint32_t keptSize_ = 0;         // at least that many bytes
 };

@@ -61,8 +61,7 @@ TEST_F(StringHeap, RecordsUpTo230CharactersArePooled) {
     StringRef pooled;
     g_heap = HeapLog();
     pooled.AssignBytes(bytes.data(), 230);  // 252 bytes: class 63
-    EXPECT_TRUE(g_heap.mallocs == 0 || g_heap.lastSize == StringPool::kChunkBlockSize)
-        << "at most a new chunk, got " << g_heap.lastSize;
+    EXPECT_TRUE(g_heap.mallocs == 0 || g_heap.lastSize == 8192) << "at most a new chunk, got " << g_heap.lastSize;
     g_heap = HeapLog();
     pooled = StringRef();
     EXPECT_EQ(0, g_heap.frees);
