@@ -35,19 +35,22 @@ StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
 }  // namespace
 
 StringRef ConvertText(const StringRef& source, HostEncoding from, HostEncoding to) {
-    StringRef text = source;  // held while the conversion runs
-    if (from == to) return text;
+    if (from == to) return source;
     uint32_t fromPage = 0;
-    uint32_t toPage = 0;
+    uint32_t toPage = 1200;  // EncodingUtf16, the usual target, needs no mapping
     bool fromUsable = CodePageForEncoding(from, 0, fromPage);
-    bool toUsable = CodePageForEncoding(to, 0, toPage);
+    bool toUsable = to == EncodingUtf16 || CodePageForEncoding(to, 0, toPage);
     if (!fromUsable || !toUsable) return {};
 
-    // EUC-JP and ISO-2022-JP have no Windows code page: they go through Shift-JIS.
-    if (fromPage == CodePageEucJp || fromPage == CodePageIso2022Jp) {
-        text = fromPage == CodePageEucJp ? EucJpToShiftJis(text) : Iso2022JpToShiftJis(text);
+    // EUC-JP and ISO-2022-JP have no Windows code page: they go through Shift-JIS. The
+    // caller's holder keeps the source alive; the Shift-JIS text is held here.
+    StringRef shiftJis;
+    const bool viaShiftJis = fromPage == CodePageEucJp || fromPage == CodePageIso2022Jp;
+    if (viaShiftJis) {
+        shiftJis = fromPage == CodePageEucJp ? EucJpToShiftJis(source) : Iso2022JpToShiftJis(source);
         fromPage = 932;
     }
+    const StringRef& text = viaShiftJis ? shiftJis : source;
     if (toPage == CodePageEucJp || toPage == CodePageIso2022Jp) {
         if (fromPage != 932) return {};
         StringRef result = toPage == CodePageEucJp ? ShiftJisToEucJp(text) : ShiftJisToIso2022Jp(text);

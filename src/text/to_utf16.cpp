@@ -55,7 +55,8 @@ StringRef detail::ToUtf16Miss(const StringRef& source) {
         held.SetEncoding(EncodingUnknown);
         return result;
     }
-    return ConvertEncoding(result, source, EncodingUtf16);
+    ConvertEncoding(result, source, EncodingUtf16);
+    return result;
 }
 
 StringRef ToSystemEncoding(const StringRef& source) {
