@@ -60,10 +60,10 @@ constexpr void ShiftJisToJis(int& first, int& second) {
 
 // Range tests as one unsigned comparison each.
 constexpr bool InRange(int b, int low, int high) { return static_cast<unsigned>(b - low) <= static_cast<unsigned>(high - low); }
-inline bool IsShiftJisLead(int b) { return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF); }
-inline bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
-inline bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
-inline bool IsEucJpByte(int b) { return InRange(b, 0xA1, 0xFE); }
+constexpr bool IsShiftJisLead(int b) { return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF); }
+constexpr bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
+constexpr bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
+constexpr bool IsEucJpByte(int b) { return InRange(b, 0xA1, 0xFE); }
 
 // Four bytes read at once, in memory order, from a pointer of any alignment.
 inline uint32_t LoadWord(const uint8_t* p) {

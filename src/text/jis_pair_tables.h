@@ -18,8 +18,13 @@ struct JisPairTables {
     uint16_t toShiftJis[kCells * kCells];
     // JIS row | cell << 8 of a Shift-JIS lead and any trail byte 0x40..0xFC.
     uint16_t toJis[kLeads * kTrails];
+    // The index of a Shift-JIS lead byte among the leads, or kNotLead.
+    static constexpr uint8_t kNotLead = 0xFF;
+    uint8_t leadIndex[256];
 
-    constexpr JisPairTables() : toShiftJis(), toJis() {
+    constexpr JisPairTables() : toShiftJis(), toJis(), leadIndex() {
+        for (int b = 0; b < 256; ++b)
+            leadIndex[b] = IsShiftJisLead(b) ? static_cast<uint8_t>(b <= 0x9F ? b - 0x81 : b - 0xE0 + 31) : kNotLead;
         for (int j1 = 0x21; j1 <= 0x7E; ++j1)
             for (int j2 = 0x21; j2 <= 0x7E; ++j2) {
                 int s1 = j1, s2 = j2;
@@ -42,8 +47,7 @@ inline uint16_t ShiftJisPairOf(int j1, int j2) { return g_jisPairTables.toShiftJ
 
 // The JIS row | cell << 8 of a Shift-JIS lead (IsShiftJisLead) and trail (IsShiftJisTrail).
 inline uint16_t JisPairOf(int s1, int s2) {
-    int lead = s1 - 0x81 - (Below(0xDF, s1) << 6);  // 0xE0.. follow 0x9F
-    return g_jisPairTables.toJis[lead * JisPairTables::kTrails + (s2 - 0x40)];
+    return g_jisPairTables.toJis[g_jisPairTables.leadIndex[s1] * JisPairTables::kTrails + (s2 - 0x40)];
 }
 
 // The two Shift-JIS pairs, in memory order, of the two JIS codes in word (in memory order).
@@ -55,7 +59,8 @@ inline uint32_t TwoShiftJisPairs(uint32_t word) {
 
 // Whether the four bytes at p are two Shift-JIS pairs; one branch for all of them.
 inline bool TwoShiftJisPairsAt(const uint8_t* p) {
-    return IsShiftJisLead(p[0]) & IsShiftJisTrail(p[1]) & IsShiftJisLead(p[2]) & IsShiftJisTrail(p[3]);
+    const uint8_t* leads = g_jisPairTables.leadIndex;
+    return ((leads[p[0]] | leads[p[2]]) < JisPairTables::kLeads) & IsShiftJisTrail(p[1]) & IsShiftJisTrail(p[3]);
 }
 
 // The JIS codes, in memory order, of the two Shift-JIS pairs at p.
