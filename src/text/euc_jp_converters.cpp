@@ -19,8 +19,7 @@ StringRef EucJpToShiftJis(const StringRef& source) {
     while (p < end) {
         int b = *p;
         if (b < 0x80) {
-            for (; end - p >= 4 && !AnyHighByte(LoadWord(p)); p += 4, o += 4) StoreWord(o, LoadWord(p));
-            while (p < end && *p < 0x80) *o++ = *p++;
+            CopyAsciiRun(p, end, o);
             continue;
         }
         if (p + 1 == end) {  // a lead byte or single shift at the end: copied alone
@@ -65,8 +64,7 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
     while (p < end) {
         int b = *p;
         if (b < 0x80) {
-            for (; end - p >= 4 && !AnyHighByte(LoadWord(p)); p += 4, o += 4) StoreWord(o, LoadWord(p));
-            while (p < end && *p < 0x80) *o++ = *p++;
+            CopyAsciiRun(p, end, o);
             continue;
         }
         ++p;

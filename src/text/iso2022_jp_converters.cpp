@@ -122,8 +122,7 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
         int b = *p;
         if (b < 0x80) {
             enter(JisRoman, '(', 'J');
-            for (; end - p >= 4 && !AnyHighByte(LoadWord(p)); p += 4, o += 4) StoreWord(o, LoadWord(p));
-            while (p < end && *p < 0x80) *o++ = *p++;
+            CopyAsciiRun(p, end, o);
             continue;
         }
         ++p;

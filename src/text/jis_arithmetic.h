@@ -80,6 +80,16 @@ inline bool AnyByteEquals(uint32_t word, uint8_t b) {
     return ((x - 0x01010101u) & ~x & 0x80808080u) != 0;
 }
 
+// Copies the run of bytes below 0x80 at p, at least one, moving p and o past it: byte by
+// byte for the short runs of mixed text, four at a time once a run is longer than eight.
+inline void CopyAsciiRun(const uint8_t*& p, const uint8_t* end, uint8_t*& o) {
+    const uint8_t* stop = end - p > 8 ? p + 8 : end;
+    while (p < stop && *p < 0x80) *o++ = *p++;
+    if (p < stop || p == end) return;
+    for (; end - p >= 4 && !AnyHighByte(LoadWord(p)); p += 4, o += 4) StoreWord(o, LoadWord(p));
+    while (p < end && *p < 0x80) *o++ = *p++;
+}
+
 // Whether all four bytes of word are EUC-JP bytes (0xA1..0xFE), or all four JIS bytes
 // (0x21..0x7E): two kanji at once. Per byte of the low seven bits x, bit 7 of x + 0x5F is
 // set from 0x21 on and bit 7 of x + 1 only for 0x7F; no sum carries into the next byte.
