@@ -34,4 +34,18 @@ private:
     uint8_t* begin_ = nullptr;
 };
 
+// Runs a converter's loop over the bytes of source into room for bound bytes: body(p, end,
+// o) reads from p up to end, writes from o on, and returns where its writing ended. The
+// pointers are the loop's own locals, so they stay in registers; the result is the new
+// string, empty when the room could not be had.
+template <typename Body>
+StringRef Convert(const StringRef& source, uint64_t bound, Body body) {
+    ConverterOutput room(bound);
+    if (!room.Usable()) return {};
+    ByteInput in(source.Record());
+    ByteOutput out = room.Writer();
+    out.at = body(in.at, in.end, out.at);
+    return room.Finish(out);
+}
+
 }  // namespace text
