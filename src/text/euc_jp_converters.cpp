@@ -34,6 +34,7 @@ StringRef EucJpToShiftJis(const StringRef& source) {
             p += 2;
             if (b == 0x8E && IsHalfWidthKatakana(c)) {  // single shift 2: half-width katakana
                 *o++ = static_cast<uint8_t>(c);
+                for (; end - p >= 2 && p[0] == 0x8E && IsHalfWidthKatakana(p[1]); p += 2) *o++ = p[1];
             } else if (IsEucJpByte(b) || b == 0x8E) {  // an invalid pair: both bytes as they are
                 o[0] = static_cast<uint8_t>(b);
                 o[1] = static_cast<uint8_t>(c);
@@ -78,10 +79,14 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
                     o[1] = static_cast<uint8_t>(c);
                 }
                 o += 2;
-            } else if (IsHalfWidthKatakana(b)) {
+            } else if (IsHalfWidthKatakana(b)) {  // a run of them, each after single shift 2
                 o[0] = 0x8E;
                 o[1] = static_cast<uint8_t>(b);
                 o += 2;
+                for (; p < end && IsHalfWidthKatakana(*p); o += 2) {
+                    o[0] = 0x8E;
+                    o[1] = *p++;
+                }
             } else {
                 *o++ = static_cast<uint8_t>(b);
             }

@@ -144,6 +144,7 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
             } else if (IsHalfWidthKatakana(b)) {
                 enter(JisKatakana, '(', 'I');
                 *o++ = static_cast<uint8_t>(b - 0x80);
+                while (p < end && IsHalfWidthKatakana(*p)) *o++ = static_cast<uint8_t>(*p++ - 0x80);
             } else {
                 enter(JisRoman, '(', 'J');
                 *o++ = static_cast<uint8_t>(b);
