@@ -21,13 +21,13 @@ StringRef EucJpToShiftJis(const StringRef& source) {
                 break;
             }
             int c = p[1];
-            if (IsEucJpByte(b) & IsEucJpByte(c)) {  // a run of kanji: two at a time, then one
+            if (Both(IsEucJpByte(b), IsEucJpByte(c))) {  // a run of kanji: two at a time, then one
                 StorePair(o, ShiftJisPairOf(b - 0x80, c - 0x80));
                 p += 2;
                 o += 2;
                 for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
                     StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
-                for (; end - p >= 2 && (IsEucJpByte(p[0]) & IsEucJpByte(p[1])); p += 2, o += 2)
+                for (; end - p >= 2 && Both(IsEucJpByte(p[0]), IsEucJpByte(p[1])); p += 2, o += 2)
                     StorePair(o, ShiftJisPairOf(p[0] - 0x80, p[1] - 0x80));
                 continue;
             }
@@ -68,7 +68,7 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
                     StorePair(o, static_cast<uint16_t>(JisPairOf(b, c) | 0x8080));
                     o += 2;
                     for (; end - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p) | 0x80808080u);
-                    while (end - p >= 2 && (IsShiftJisLead(p[0]) & IsShiftJisTrail(p[1]))) {
+                    while (end - p >= 2 && Both(IsShiftJisLead(p[0]), IsShiftJisTrail(p[1]))) {
                         StorePair(o, static_cast<uint16_t>(JisPairOf(p[0], p[1]) | 0x8080));
                         p += 2;
                         o += 2;

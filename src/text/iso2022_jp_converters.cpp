@@ -66,7 +66,7 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
                     }
                     int s1 = p[0];
                     int s2 = p[1];  // any byte, unchecked, as the pair's second
-                    if (InRange(s1, 0x21, 0x7E) & InRange(s2, 0x21, 0x7E)) {
+                    if (Both(InRange(s1, 0x21, 0x7E), InRange(s2, 0x21, 0x7E))) {
                         StorePair(o, ShiftJisPairOf(s1, s2));
                     } else {  // bytes outside JIS: the arithmetic, whatever it gives
                         JisToShiftJis(s1, s2);
@@ -122,7 +122,7 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
                     StorePair(o, JisPairOf(b, c));
                     o += 2;
                     for (; end - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p));
-                    while (end - p >= 2 && (IsShiftJisLead(p[0]) & IsShiftJisTrail(p[1]))) {
+                    while (end - p >= 2 && Both(IsShiftJisLead(p[0]), IsShiftJisTrail(p[1]))) {
                         StorePair(o, JisPairOf(p[0], p[1]));
                         p += 2;
                         o += 2;

@@ -58,6 +58,9 @@ constexpr void ShiftJisToJis(int& first, int& second) {
     second = s2 - 0x7E + (-oddRow & (0x5E + Below(s2, 0x80)));
 }
 
+// Both conditions, tested without a branch between them (a && b would branch on a).
+constexpr bool Both(bool a, bool b) { return (static_cast<int>(a) & static_cast<int>(b)) != 0; }
+
 // Range tests as one unsigned comparison each.
 constexpr bool InRange(int b, int low, int high) { return static_cast<unsigned>(b - low) <= static_cast<unsigned>(high - low); }
 constexpr bool IsShiftJisLead(int b) { return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF); }

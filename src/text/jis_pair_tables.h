@@ -60,7 +60,7 @@ inline uint32_t TwoShiftJisPairs(uint32_t word) {
 // Whether the four bytes at p are two Shift-JIS pairs; one branch for all of them.
 inline bool TwoShiftJisPairsAt(const uint8_t* p) {
     const uint8_t* leads = g_jisPairTables.leadIndex;
-    return ((leads[p[0]] | leads[p[2]]) < JisPairTables::kLeads) & IsShiftJisTrail(p[1]) & IsShiftJisTrail(p[3]);
+    return Both(Both((leads[p[0]] | leads[p[2]]) < JisPairTables::kLeads, IsShiftJisTrail(p[1])), IsShiftJisTrail(p[3]));
 }
 
 // The JIS codes, in memory order, of the two Shift-JIS pairs at p.
