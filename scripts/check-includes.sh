@@ -8,8 +8,9 @@ cd "$src"
 # The project folders a layer may include from, besides its own.
 allowed() {
   case $1 in
-    host | text | theme) echo "" ;;
-    registry) echo "host" ;;
+    text | theme) echo "" ;;
+    host) echo "text" ;;
+    registry) echo "host text" ;;
     support) echo "host registry theme text" ;;
     controls) echo "support theme text host registry" ;;
     *) echo "" ;;

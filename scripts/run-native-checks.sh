@@ -24,8 +24,11 @@ for f in "$build"/fuzz_*; do
   [ -x "$f" ] && [ -f "$f" ] || continue
   name=$(basename "$f")
   mkdir -p "$build/corpus/$name"
+  # New inputs go to the build's corpus; the committed seeds are read as well.
+  seeds=()
+  [ -d "$root/tests/text/fuzz/corpus/$name" ] && seeds=("$root/tests/text/fuzz/corpus/$name")
   "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/findings/$name-" "$build/corpus/$name" >"$build/$name.log" 2>&1 &
+    -artifact_prefix="$build/findings/$name-" "$build/corpus/$name" "${seeds[@]}" >"$build/$name.log" 2>&1 &
   fuzzers+=("$!:$name")
 done
 failed=0

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "text/host_encoding.h"
+
 namespace host {
 namespace {
 
@@ -245,7 +247,7 @@ const char* StringText(HostString s) {
 uint32_t TextByteLength(HostString s, const char* text) {
     if (!text) return 0;
     const uint32_t encoding = s ? QORAGetStringEncoding(s) : 0;
-    const bool utf16 = encoding >= 0x100 && encoding <= 0x1FF;
+    const bool utf16 = text::IsUtf16Text(encoding);
     // The length word counts the characters of a buffer; a string without one reads as the
     // empty text, whatever its length word says.
     if (utf16 && text == StringText(s) && StringBuffer(s)) return *reinterpret_cast<const uint32_t*>(static_cast<char*>(s) + 12);

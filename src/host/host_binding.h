@@ -104,8 +104,9 @@ const char* StringText(HostString s);
 
 // Bytes of a host string's text that starts at `text`, which is either the string's own
 // characters (StringText) or its StringGetCString. UTF-16 characters hold zero bytes, so
-// for a string whose encoding is in the UTF-16 family, read in place, the length word of
-// the shared string record (its fourth word) counts; any other text ends at its first NUL.
+// for a string whose encoding is UTF-16 text (text::IsUtf16Text, the encodings the text
+// code reads as units), read in place, the length word of the shared string record (its
+// fourth word) counts; any other text ends at its first NUL.
 uint32_t TextByteLength(HostString s, const char* text);
 
 // Bounds of a control, empty when the host cannot tell.

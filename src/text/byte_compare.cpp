@@ -14,12 +14,13 @@ int FoldAscii(uint8_t c) {
 
 int Sign(int difference) { return difference < 0 ? -1 : (difference > 0 ? 1 : 0); }
 
-// Case-insensitive comparison of at most count bytes, ending after a shared NUL.
-int CompareAsciiFolded(const uint8_t* a, const uint8_t* b, uint32_t count) {
+// Case-insensitive comparison of at most count bytes; atNul ends it after a shared NUL (a
+// C string's end), otherwise a NUL is a byte like any other.
+int CompareAsciiFolded(const uint8_t* a, const uint8_t* b, uint32_t count, bool atNul) {
     for (uint32_t i = 0; i < count; ++i) {
         int difference = FoldAscii(a[i]) - FoldAscii(b[i]);
         if (difference != 0) return Sign(difference);
-        if (a[i] == 0) break;
+        if (atNul && a[i] == 0) break;
     }
     return 0;
 }
@@ -29,7 +30,7 @@ int CompareAsciiFolded(const uint8_t* a, const uint8_t* b, uint32_t count) {
 int CompareCStrings(const char* a, const char* b) {
     if (!a) return b ? -1 : 0;
     if (!b) return 1;
-    return CompareAsciiFolded(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b), UINT32_MAX);
+    return CompareAsciiFolded(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b), UINT32_MAX, true);
 }
 
 int CompareBytes(const void* a, uint32_t lengthA, const void* b, uint32_t lengthB) {
@@ -38,7 +39,7 @@ int CompareBytes(const void* a, uint32_t lengthA, const void* b, uint32_t length
     if (lengthA == lengthB) {
         if (!x) return y ? -1 : 0;
         if (!y) return 1;
-        return CompareAsciiFolded(x, y, lengthA);
+        return CompareAsciiFolded(x, y, lengthA, false);  // runs, not C strings: every byte counts
     }
     // A missing run with a length counts as empty.
     uint32_t common = lengthA < lengthB ? lengthA : lengthB;

@@ -26,10 +26,26 @@ constexpr CodePageRow kCodePages[] = {
     {0x508, 1258},  {0x510, 1361},  {0x631, 936},   {0xA01, 932},   {0xC01, 37},    {0xC02, 37},
 };
 
-uint32_t TableCodePage(uint32_t base) {
-    for (const CodePageRow& row : kCodePages)
-        if (row.base == base) return row.codePage;
-    return 0;
+// The rows as a direct table by base: one load per lookup (0: no code page).
+constexpr uint32_t kBaseLimit = 0xC03;
+struct CodePagesByBase {
+    uint16_t pages[kBaseLimit];
+    constexpr CodePagesByBase() : pages() {
+        for (const CodePageRow& row : kCodePages) pages[row.base] = static_cast<uint16_t>(row.codePage);
+    }
+};
+constexpr CodePagesByBase kByBase;
+
+uint32_t TableCodePage(uint32_t base) { return base < kBaseLimit ? kByBase.pages[base] : 0; }
+
+// The last code page the system accepted; its answer does not change while the process runs.
+uint32_t g_lastValidCodePage = 0;
+
+bool SystemKnows(uint32_t page) {
+    if (page == g_lastValidCodePage) return true;
+    if (!platform::IsValidCodePage(page)) return false;
+    g_lastValidCodePage = page;
+    return true;
 }
 
 // The code page of EncodingUnknown: that of the system encoding, else 1252.
@@ -46,41 +62,74 @@ uint32_t DefaultCodePage() {
 
 }  // namespace
 
-bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codePage) {
-    uint32_t page = 0;
-    if (encoding != 0xFFFFFFFFu && (encoding >> 16) == 0xFFFF) {
-        page = encoding & 0xFFFF;
-    } else {
-        uint32_t base = encoding & 0xFFFF;
-        switch (base) {
-        case 0x100:
-        case 0x101:
-        case 0x103:
-            if (unicodeForm == 2 || encoding == EncodingUtf8) page = 65001;
-            else if (unicodeForm == 0) page = 1200;
-            else if (unicodeForm == 1) page = 65000;
-            if (page != 0) {
-                codePage = page;
-                return true;
-            }
-            break;
-        case 0x600:
-            page = platform::IsValidCodePage(20127) ? 20127 : platform::AnsiCodePage();
-            break;
-        case EncodingIso2022Jp:
-        case EncodingEucJp:
-            codePage = base == EncodingIso2022Jp ? CodePageIso2022Jp : CodePageEucJp;
-            return true;
-        case 0xFFFF:
-            page = DefaultCodePage();
-            break;
-        default:
-            page = TableCodePage(base);
-            break;
-        }
+namespace {
+
+// The code page of encoding before the system is asked about it. settled is true where the
+// answer needs no asking: the Unicode forms and the pseudo code pages.
+uint32_t MapCodePage(HostEncoding encoding, int unicodeForm, bool& settled) {
+    settled = false;
+    if (encoding != 0xFFFFFFFFu && (encoding >> 16) == 0xFFFF) return encoding & 0xFFFF;
+    uint32_t base = encoding & 0xFFFF;
+    switch (base) {
+    case 0x100:
+    case 0x101:
+    case 0x103: {
+        // The format bits of the UTF-7 and UTF-8 values name their form whatever form the
+        // caller asks for (UTF-8 wins over a request for UTF-7).
+        uint32_t page = 0;
+        if (unicodeForm == 2 || encoding == EncodingUtf8) page = 65001;
+        else if (unicodeForm == 1 || encoding == EncodingUtf7) page = 65000;
+        else if (unicodeForm == 0) page = 1200;
+        settled = page != 0;
+        return page;
     }
+    case 0x600:
+        return platform::IsValidCodePage(20127) ? 20127 : platform::AnsiCodePage();
+    case EncodingIso2022Jp:
+    case EncodingEucJp:
+        settled = true;
+        return base == EncodingIso2022Jp ? CodePageIso2022Jp : CodePageEucJp;
+    case 0xFFFF:
+        return DefaultCodePage();
+    default:
+        return TableCodePage(base);
+    }
+}
+
+// Code pages whose bytes below 0x80 are not ASCII: the EBCDIC family (US-Canada 37 and its
+// national variants), the stateful 7-bit encodings whose escapes or shifts change what
+// later bytes mean (UTF-7, ISO-2022, HZ, the ISO-2022-JP pseudo code page) and the
+// UTF-16 and UTF-32 byte forms.
+bool SevenBitIsAscii(uint32_t page) {
+    switch (page) {
+    case 37: case 500: case 870: case 875: case 1026: case 1047:
+    case 1140: case 1141: case 1142: case 1143: case 1144: case 1145: case 1146: case 1147: case 1148: case 1149:
+    case 20273: case 20277: case 20278: case 20280: case 20284: case 20285: case 20290: case 20297:
+    case 20420: case 20423: case 20424: case 20833: case 20838: case 20871: case 20880: case 20905:
+    case 20924: case 21025:
+    case 65000: case 50220: case 50221: case 50222: case 50225: case 50227: case 50229: case 52936:
+    case CodePageIso2022Jp:
+    case 1200: case 1201: case 12000: case 12001:
+        return false;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codePage) {
+    bool settled = false;
+    uint32_t page = MapCodePage(encoding, unicodeForm, settled);
     codePage = page;
-    return page != 0 && platform::IsValidCodePage(page);
+    if (settled) return true;
+    return page != 0 && SystemKnows(page);
+}
+
+bool SevenBitBytesAreAscii(HostEncoding encoding) {
+    if (encoding == EncodingAscii) return true;
+    bool settled = false;
+    return SevenBitIsAscii(MapCodePage(encoding, 0, settled));
 }
 
 HostEncoding FontEncoding(const StringRef&) { return DirectEncoding(platform::AnsiCodePage()); }

@@ -1,30 +1,30 @@
+#include "text/code_pages.h"
 #include "text/text_conversion.h"
 
 namespace text {
 namespace {
 
-// The last source that needed work and what was made for it. The source reference keeps
-// its record alive, so a new record can never be taken for the cached one.
-struct ConversionCache {
-    StringRef lastSource;
-    HostEncoding sourceEncoding = EncodingUnknown;  // the source's tag when it was converted
-    StringRef lastResult;
-};
-
-ConversionCache& Cache() {
-    // First use initialises it; the plugin is built with -fno-threadsafe-statics, which is safe
-    // because the host calls the plugin on its one user-interface thread only.
-    static ConversionCache cache;
-    return cache;
-}
-
 bool IsUtf16Target(HostEncoding target) { return target != EncodingUtf8 && IsUtf16Family(target); }
 
-// ISO-2022-JP is all 7-bit bytes, yet its escape sequences switch to two-byte JIS codes:
-// its text must always go through the converters.
-bool SevenBitMeansAscii(HostEncoding source) { return (source & 0xFFFF) != EncodingIso2022Jp; }
+// 7-bit bytes mean the same in every ASCII-based byte encoding, so such text is relabelled
+// instead of converted. Not so in EBCDIC, nor in ISO-2022-JP or UTF-7, which are all 7-bit
+// bytes whose escapes switch to other characters: their text always goes through the
+// converters, on either side.
+bool Relabels(const StringRef& source, HostEncoding from, HostEncoding target) {
+    if (IsUtf16Target(target)) return false;
+    if (from != EncodingAscii && !(source.IsAscii7() && SevenBitBytesAreAscii(from))) return false;
+    return SevenBitBytesAreAscii(target);
+}
 
 }  // namespace
+
+detail::ConversionCache detail::g_conversionCache;
+
+void ForgetConversions() {
+    detail::g_conversionCache.lastSource = StringRef();
+    detail::g_conversionCache.sourceEncoding = EncodingUnknown;
+    detail::g_conversionCache.lastResult = StringRef();
+}
 
 StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, HostEncoding target) {
     HostEncoding from = source.Encoding();
@@ -32,7 +32,7 @@ StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, Host
         destination = source;
         return destination;
     }
-    ConversionCache& cache = Cache();
+    detail::ConversionCache& cache = detail::g_conversionCache;
     // A hit needs the same record still carrying the tag it was converted from: a record
     // relabelled since then must be converted afresh.
     if (cache.lastSource.Record() == source.Record() && cache.sourceEncoding == from &&
@@ -42,8 +42,7 @@ StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, Host
     }
     cache.lastSource = source;
     cache.sourceEncoding = from;
-    if (!IsUtf16Target(target) && (from == EncodingAscii || (SevenBitMeansAscii(from) && source.IsAscii7()))) {
-        // 7-bit bytes mean the same in every byte encoding: relabel, don't convert.
+    if (Relabels(source, from, target)) {
         StringRef relabelled;
         relabelled.AssignBytes(source.CString(), source.Length());
         relabelled.SetEncoding(target);

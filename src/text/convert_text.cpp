@@ -10,20 +10,22 @@
 namespace text {
 namespace {
 
-// The UTF-16 form of text read in codePage: text itself when it is tagged exactly
-// EncodingUtf16, else a new record of its units (with a zero unit after them).
+// The UTF-16 form of text read in codePage: text itself when its bytes already are units
+// (code page 1200, which every Unicode base in the UTF-16 format maps to, or text tagged
+// exactly EncodingUtf16), else a new record of its units (with a zero unit after them).
+// Code page 1200 is no MultiByteToWideChar code page: asking the system would fail.
+// n bytes never give more than n units in any code page, so one call into room for n
+// units does it, without asking for the size first; the record is cut to what came.
 StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
     if (text.IsEmpty()) return {};
-    if (text.Encoding() == EncodingUtf16) return text;
-    if (text.Length() > INT_MAX / 2) return {};
+    if (codePage == 1200 || text.Encoding() == EncodingUtf16) return text;
+    if (text.Length() > INT_MAX / 2 - 1) return {};
     int length = static_cast<int>(text.Length());
-    int count = platform::MultiByteToWide(codePage, text.CString(), length, nullptr, 0);
-    if (count <= 0 || count > INT_MAX / 2 - 1) return {};
-    StringRef units = NewUnits(static_cast<uint32_t>(count));
+    StringRef units = NewUnits(static_cast<uint32_t>(length));
     if (units.IsEmpty()) return {};
-    int written = platform::MultiByteToWide(codePage, text.CString(), length, units.MutableBytes(), count);
+    int written = platform::MultiByteToWide(codePage, text.CString(), length, units.MutableBytes(), length);
     if (written <= 0) return {};
-    if (written < count) {
+    if (written < length) {
         units.SetLength(2 * static_cast<uint32_t>(written));
         units.MutableBytes()[2 * written + 1] = 0;  // the high byte of the zero unit
     }
@@ -33,19 +35,22 @@ StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
 }  // namespace
 
 StringRef ConvertText(const StringRef& source, HostEncoding from, HostEncoding to) {
-    StringRef text = source;  // held while the conversion runs
-    if (from == to) return text;
+    if (from == to) return source;
     uint32_t fromPage = 0;
-    uint32_t toPage = 0;
+    uint32_t toPage = 1200;  // EncodingUtf16, the usual target, needs no mapping
     bool fromUsable = CodePageForEncoding(from, 0, fromPage);
-    bool toUsable = CodePageForEncoding(to, 0, toPage);
+    bool toUsable = to == EncodingUtf16 || CodePageForEncoding(to, 0, toPage);
     if (!fromUsable || !toUsable) return {};
 
-    // EUC-JP and ISO-2022-JP have no Windows code page: they go through Shift-JIS.
-    if (fromPage == CodePageEucJp || fromPage == CodePageIso2022Jp) {
-        text = fromPage == CodePageEucJp ? EucJpToShiftJis(text) : Iso2022JpToShiftJis(text);
+    // EUC-JP and ISO-2022-JP have no Windows code page: they go through Shift-JIS. The
+    // caller's holder keeps the source alive; the Shift-JIS text is held here.
+    StringRef shiftJis;
+    const bool viaShiftJis = fromPage == CodePageEucJp || fromPage == CodePageIso2022Jp;
+    if (viaShiftJis) {
+        shiftJis = fromPage == CodePageEucJp ? EucJpToShiftJis(source) : Iso2022JpToShiftJis(source);
         fromPage = 932;
     }
+    const StringRef& text = viaShiftJis ? shiftJis : source;
     if (toPage == CodePageEucJp || toPage == CodePageIso2022Jp) {
         if (fromPage != 932) return {};
         StringRef result = toPage == CodePageEucJp ? ShiftJisToEucJp(text) : ShiftJisToIso2022Jp(text);

@@ -11,10 +11,10 @@ ConverterOutput::ConverterOutput(uint64_t maxBytes) {
     }
 }
 
-StringRef ConverterOutput::Finish(const ByteOutput& writer) {
+StringRef ConverterOutput::Finish(ByteOutput writer) {
     uint32_t used = static_cast<uint32_t>(writer.at - begin_);
     StringRef result;
-    if (begin_ == local_ || used < record_.Length() / 2) {
+    if (begin_ == local_ || used <= kLocalSize) {
         result.AssignBytes(begin_, used);
     } else {
         record_.SetLength(used);

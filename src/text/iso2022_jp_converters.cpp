@@ -1,9 +1,14 @@
 #include "text/converter_output.h"
 #include "text/japanese_converters.h"
+#include "text/jis_pair_tables.h"
 
 namespace text {
 
 namespace {
+
+// The JIS geta mark, written for a Shift-JIS lead byte without a valid trail outside Roman.
+constexpr int kGetaRow = 0x22;
+constexpr int kGetaCell = 0x2E;
 
 // The rest of an escape sequence, read with next(); afterEscape is the byte after ESC.
 template <typename Next>
@@ -27,70 +32,127 @@ int ParseJisEscape(const StringRecord* record, uint32_t& index, int afterEscape)
     return ParseEscape(afterEscape, [&] { return NextByte(record, index); });
 }
 
+namespace {
+
+// The shift state an escape selects, read at p (just after ESC); p moves past it.
+int ReadEscape(const uint8_t*& p, const uint8_t* end) {
+    return ParseEscape(p < end ? *p++ : -1, [&] { return p < end ? *p++ : -1; });
+}
+
+bool IsLineBreak(int b) { return b == '\n' || b == '\r'; }
+
+// What ends a run in kanji or katakana mode: ESC, CR or LF (one test for the usual bytes).
+bool EndsShiftedRun(int b) { return b <= 0x1B && (b == 0x1B || IsLineBreak(b)); }
+
+}  // namespace
+
+// One loop per shift state: Roman copies up to the next ESC (four bytes at a time), kanji
+// maps pairs, katakana moves bytes up; each stops at ESC, and the shifted ones at CR or LF.
 StringRef Iso2022JpToShiftJis(const StringRef& source) {
-    ConverterOutput room(source.Length());  // never longer than the input
-    if (!room.Usable()) return {};
-    ByteInput in(source.Record());
-    ByteOutput out = room.Writer();
-    int state = JisRoman;
-    for (int b; (b = in.Next()) >= 0;) {
-        if (b == 0x1B) {
-            state = ParseEscape(in.Next(), [&] { return in.Next(); });
-        } else if (b == '\n' || b == '\r') {
-            state = JisRoman;
-            out.Put(b);
-        } else if (state == JisKanji) {
-            int c = in.Next();
-            if (c < 0) break;  // a lone byte at the end has no partner: nothing
-            int s1 = b;
-            int s2 = c;
-            JisToShiftJis(s1, s2);
-            out.Put(s1);
-            out.Put(s2);
-        } else if (state == JisKatakana) {
-            out.Put(b + 0x80);
-        } else {
-            out.Put(b);
+    // Never longer than the input.
+    return Convert(source, source.Length(), [](const uint8_t* p, const uint8_t* const end, uint8_t* o) {
+        int state = JisRoman;
+        while (p < end) {
+            if (state == JisRoman) {
+                for (; end - p >= 4 && !AnyByteEquals(LoadWord(p), 0x1B); p += 4, o += 4) StoreWord(o, LoadWord(p));
+                while (p < end && *p != 0x1B) *o++ = *p++;
+            } else if (state == JisKanji) {
+                for (uint32_t w; end - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
+                    StoreWord(o, TwoShiftJisPairs(w));
+                while (p < end && !EndsShiftedRun(*p)) {
+                    if (end - p < 2) {  // a lone byte at the end has no partner: nothing
+                        p = end;
+                        break;
+                    }
+                    int s1 = p[0];
+                    int s2 = p[1];  // any byte, unchecked, as the pair's second
+                    if (Both(InRange(s1, 0x21, 0x7E), InRange(s2, 0x21, 0x7E))) {
+                        StorePair(o, ShiftJisPairOf(s1, s2));
+                    } else {  // bytes outside JIS: the arithmetic, whatever it gives
+                        JisToShiftJis(s1, s2);
+                        o[0] = static_cast<uint8_t>(s1);
+                        o[1] = static_cast<uint8_t>(s2);
+                    }
+                    o += 2;
+                    p += 2;
+                }
+            } else {
+                for (; p < end && !EndsShiftedRun(*p); ++p) *o++ = static_cast<uint8_t>(*p + 0x80);
+            }
+            if (p == end) break;
+            if (*p++ == 0x1B) {
+                state = ReadEscape(p, end);
+            } else {  // CR or LF: back to Roman
+                o[0] = p[-1];
+                ++o;
+                state = JisRoman;
+            }
         }
-    }
-    return room.Finish(out);
+        return o;
+    });
 }
 
 StringRef ShiftJisToIso2022Jp(const StringRef& source) {
-    // At worst every byte switches mode (ESC and two bytes, then the byte), plus the final
-    // return to Roman.
-    ConverterOutput room(4ull * source.Length() + 3);
-    if (!room.Usable()) return {};
-    ByteInput in(source.Record());
-    ByteOutput out = room.Writer();
-    int state = JisRoman;
-    auto enter = [&](int wanted, char first, char second) {
-        if (state != wanted) {
-            out.PutEscape(first, second);
-            state = wanted;
-        }
-    };
-    for (int b; (b = in.Next()) >= 0;) {
-        if (b == '\n' || b == '\r') {
-            enter(JisRoman, '(', 'J');
-            out.Put(b);
-        } else if (IsShiftJisLead(b)) {
-            int j1, j2;
-            if (ReadShiftJisPair(in, out, b, j1, j2)) {  // an invalid pair leaves the state
-                enter(JisKanji, '$', 'B');
-                out.Put(j1);
-                out.Put(j2);
+    // At worst every byte switches mode (ESC and two bytes, then the byte; a lead byte
+    // without its trail, then the two bytes of the geta mark), plus the final return to
+    // Roman.
+    return Convert(source, 5ull * source.Length() + 3, [](const uint8_t* p, const uint8_t* const end, uint8_t* o) {
+        int state = JisRoman;
+        auto enter = [&state, &o](int wanted, char first, char second) {
+            if (state != wanted) {
+                o[0] = 0x1B;
+                o[1] = static_cast<uint8_t>(first);
+                o[2] = static_cast<uint8_t>(second);
+                o += 3;
+                state = wanted;
             }
-        } else if (IsHalfWidthKatakana(b)) {
-            enter(JisKatakana, '(', 'I');
-            out.Put(b - 0x80);
-        } else {
-            enter(JisRoman, '(', 'J');
-            out.Put(b);
+        };
+        while (p < end) {
+            int b = *p;
+            if (b < 0x80) {
+                enter(JisRoman, '(', 'J');
+                CopyAsciiRun(p, end, o);
+                continue;
+            }
+            ++p;
+            if (IsShiftJisLead(b)) {
+                int c = p < end ? *p++ : -1;
+                if (c >= 0 && IsShiftJisTrail(c)) {  // a run of kanji, one table load each
+                    enter(JisKanji, '$', 'B');
+                    StorePair(o, JisPairOf(b, c));
+                    o += 2;
+                    for (; end - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p));
+                    while (end - p >= 2 && Both(IsShiftJisLead(p[0]), IsShiftJisTrail(p[1]))) {
+                        StorePair(o, JisPairOf(p[0], p[1]));
+                        p += 2;
+                        o += 2;
+                    }
+                } else if (state == JisRoman) {  // Roman gives raw bytes back as they are: copied
+                    *o++ = static_cast<uint8_t>(b);
+                    if (c >= 0) *o++ = static_cast<uint8_t>(c);
+                } else {
+                    // In kanji or katakana mode the reader would take raw bytes for JIS codes
+                    // and the text would no longer be ISO-2022-JP: the lead byte becomes the
+                    // JIS geta mark (0x222E, what stands for a character that cannot be
+                    // shown), in kanji mode, and the byte after it is read on its own.
+                    enter(JisKanji, '$', 'B');
+                    o[0] = kGetaRow;
+                    o[1] = kGetaCell;
+                    o += 2;
+                    if (c >= 0) --p;
+                }
+            } else if (IsHalfWidthKatakana(b)) {
+                enter(JisKatakana, '(', 'I');
+                *o++ = static_cast<uint8_t>(b - 0x80);
+                while (p < end && IsHalfWidthKatakana(*p)) *o++ = static_cast<uint8_t>(*p++ - 0x80);
+            } else {
+                enter(JisRoman, '(', 'J');
+                *o++ = static_cast<uint8_t>(b);
+            }
         }
-    }
-    enter(JisRoman, '(', 'J');
-    return room.Finish(out);
+        enter(JisRoman, '(', 'J');
+        return o;
+    });
 }
 
 }  // namespace text

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <string.h>
 
 #include "text/string_record.h"
 
@@ -33,46 +34,72 @@ struct ByteOutput {
     }
 };
 
-// JIS row/cell (0x21..0x7E each) to a Shift-JIS lead/trail pair, in place. Written as
-// selects rather than branches: the converters run it once per kanji.
-inline void JisToShiftJis(int& first, int& second) {
+// 1 when a < b, else 0, for byte values, without a branch: the sign of the difference.
+constexpr int Below(int a, int b) { return static_cast<int>(static_cast<unsigned>(a - b) >> 31); }
+
+// JIS row/cell (0x21..0x7E each) to a Shift-JIS lead/trail pair, in place. Masked
+// arithmetic, no branch and no select on the bytes: on real text the kind of the next
+// character is already hard to predict, and a branch on the trail byte would add to it.
+constexpr void JisToShiftJis(int& first, int& second) {
     int j1 = first;
     int j2 = second;
-    first = ((j1 + 1) >> 1) + (j1 < 0x5F ? 0x70 : 0xB0);
-    int oddRowOffset = j2 <= 0x5F ? 0x1F : 0x20;
-    second = j2 + ((j1 & 1) ? oddRowOffset : 0x7E);
+    first = ((j1 + 1) >> 1) + 0xB0 - (Below(j1, 0x5F) << 6);  // rows from 0x5F: 0xE0..
+    // Odd rows: + 0x1F, or 0x20 from cell 0x60 on (skipping 0x7F); even rows: + 0x7E.
+    int oddRow = -(j1 & 1);
+    second = j2 + 0x7E - (oddRow & (0x5E + Below(j2, 0x60)));
 }
 
 // Shift-JIS lead/trail to JIS row/cell, in place; the exact inverse of JisToShiftJis.
-inline void ShiftJisToJis(int& first, int& second) {
+constexpr void ShiftJisToJis(int& first, int& second) {
     int s1 = first;
     int s2 = second;
-    int oddRow = s2 < 0x9F;
-    first = 2 * (s1 - (s1 < 0xA0 ? 0x70 : 0xB0)) - oddRow;
-    int oddRowOffset = s2 <= 0x7F ? 0x1F : 0x20;
-    second = s2 - (oddRow ? oddRowOffset : 0x7E);
+    int oddRow = Below(s2, 0x9F);
+    first = 2 * (s1 - 0xB0 + (Below(s1, 0xA0) << 6)) - oddRow;
+    second = s2 - 0x7E + (-oddRow & (0x5E + Below(s2, 0x80)));
 }
+
+// Both conditions, tested without a branch between them (a && b would branch on a).
+constexpr bool Both(bool a, bool b) { return (static_cast<int>(a) & static_cast<int>(b)) != 0; }
 
 // Range tests as one unsigned comparison each.
-inline bool InRange(int b, int low, int high) { return static_cast<unsigned>(b - low) <= static_cast<unsigned>(high - low); }
-inline bool IsShiftJisLead(int b) { return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF); }
-inline bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
-inline bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
-inline bool IsEucJpByte(int b) { return InRange(b, 0xA1, 0xFE); }
+constexpr bool InRange(int b, int low, int high) { return static_cast<unsigned>(b - low) <= static_cast<unsigned>(high - low); }
+constexpr bool IsShiftJisLead(int b) { return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF); }
+constexpr bool IsShiftJisTrail(int b) { return InRange(b, 0x40, 0xFC); }
+constexpr bool IsHalfWidthKatakana(int b) { return InRange(b, 0xA1, 0xDF); }
+constexpr bool IsEucJpByte(int b) { return InRange(b, 0xA1, 0xFE); }
 
-// After a Shift-JIS lead byte b: reads its trail. A valid pair gives its JIS row and cell
-// (true); otherwise both bytes are copied as they are, b alone at the end of the input.
-inline bool ReadShiftJisPair(ByteInput& in, ByteOutput& out, int b, int& j1, int& j2) {
-    int c = in.Next();
-    if (c >= 0 && IsShiftJisTrail(c)) {
-        j1 = b;
-        j2 = c;
-        ShiftJisToJis(j1, j2);
-        return true;
-    }
-    out.Put(b);
-    if (c >= 0) out.Put(c);
-    return false;
+// Four bytes read at once, in memory order, from a pointer of any alignment.
+inline uint32_t LoadWord(const uint8_t* p) {
+    uint32_t word;
+    memcpy(&word, p, 4);
+    return word;
 }
+inline void StoreWord(uint8_t* p, uint32_t word) { memcpy(p, &word, 4); }
+
+// Whether any of the four bytes of word has its top bit set, or equals b.
+inline bool AnyHighByte(uint32_t word) { return (word & 0x80808080u) != 0; }
+inline bool AnyByteEquals(uint32_t word, uint8_t b) {
+    uint32_t x = word ^ (0x01010101u * b);
+    return ((x - 0x01010101u) & ~x & 0x80808080u) != 0;
+}
+
+// Copies the run of bytes below 0x80 at p, at least one, moving p and o past it: byte by
+// byte for the short runs of mixed text, four at a time once a run is longer than eight.
+inline void CopyAsciiRun(const uint8_t*& p, const uint8_t* end, uint8_t*& o) {
+    const uint8_t* stop = end - p > 8 ? p + 8 : end;
+    while (p < stop && *p < 0x80) *o++ = *p++;
+    if (p < stop || p == end) return;
+    for (; end - p >= 4 && !AnyHighByte(LoadWord(p)); p += 4, o += 4) StoreWord(o, LoadWord(p));
+    while (p < end && *p < 0x80) *o++ = *p++;
+}
+
+// Whether all four bytes of word are EUC-JP bytes (0xA1..0xFE), or all four JIS bytes
+// (0x21..0x7E): two kanji at once. Per byte of the low seven bits x, bit 7 of x + 0x5F is
+// set from 0x21 on and bit 7 of x + 1 only for 0x7F; no sum carries into the next byte.
+inline bool AllEucJpBytes(uint32_t word) {
+    uint32_t x = word & 0x7F7F7F7Fu;
+    return (word & (x + 0x5F5F5F5Fu) & ~(x + 0x01010101u) & 0x80808080u) == 0x80808080u;
+}
+inline bool AllJisBytes(uint32_t word) { return AllEucJpBytes(word ^ 0x80808080u); }
 
 }  // namespace text

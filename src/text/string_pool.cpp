@@ -1,6 +1,7 @@
 #include "text/string_pool.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 namespace text {
 namespace {
@@ -21,6 +22,10 @@ void* StringPool::CarveBlock(uint32_t k) {
     if (blockSize > chunkLeft_) {
         auto* chunk = static_cast<uint8_t*>(malloc(kChunkSize));
         if (!chunk) return nullptr;  // the old chunk's remainder stays usable
+        if (!ListChunk(chunk)) {
+            free(chunk);
+            return nullptr;
+        }
         chunkPosition_ = chunk;
         chunkLeft_ = kChunkSize;
     }
@@ -28,6 +33,55 @@ void* StringPool::CarveBlock(uint32_t k) {
     chunkPosition_ += blockSize;
     chunkLeft_ -= blockSize;
     return block;
+}
+
+// A large request takes the kept block when it fits. The kept block may be larger than the
+// request; its holder gives it back at the size it asked for, and the pool then counts it
+// at that size: a smaller figure than the truth, never a larger one.
+void* StringPool::LargeAlloc(uint32_t size) {
+    if (kept_ && size > kKeepAbove && size <= keptSize_) {
+        void* block = kept_;
+        kept_ = nullptr;
+        keptSize_ = 0;
+        return block;
+    }
+    return GeneralHeapAlloc(size);
+}
+
+void StringPool::LargeFree(void* block, uint32_t size) {
+    if (size <= kKeepAbove) return GeneralHeapFree(block);
+    if (kept_) GeneralHeapFree(kept_);
+    kept_ = block;
+    keptSize_ = size;
+}
+
+bool StringPool::ListChunk(uint8_t* chunk) {
+    if (chunkCount_ == chunkCapacity_) {
+        if (chunkCapacity_ > UINT32_MAX / 2 / sizeof(uint8_t*)) return false;
+        uint32_t capacity = 2 * chunkCapacity_;
+        auto* list = static_cast<uint8_t**>(malloc(capacity * sizeof(uint8_t*)));
+        if (!list) return false;
+        memcpy(list, chunks_, chunkCount_ * sizeof(uint8_t*));
+        if (chunks_ != chunksInline_) free(chunks_);
+        chunks_ = list;
+        chunkCapacity_ = capacity;
+    }
+    chunks_[chunkCount_++] = chunk;
+    return true;
+}
+
+void StringPool::ReleaseAll() {
+    for (uint32_t i = 0; i < chunkCount_; ++i) free(chunks_[i]);
+    if (chunks_ != chunksInline_) free(chunks_);
+    if (kept_) GeneralHeapFree(kept_);
+    memset(freeLists_, 0, sizeof freeLists_);
+    chunkPosition_ = nullptr;
+    chunkLeft_ = 0;
+    chunks_ = chunksInline_;
+    chunkCount_ = 0;
+    chunkCapacity_ = kListedInline;
+    kept_ = nullptr;
+    keptSize_ = 0;
 }
 
 void* StringPool::GeneralHeapAlloc(uint32_t size) { return malloc(size); }

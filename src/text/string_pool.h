@@ -1,6 +1,9 @@
 // Small-block allocator for plugin-made string records: 63 size classes of 4k bytes
-// (k = 1..63) carved from 8,192-byte chunks; larger requests go to the general heap.
-// The list operations are inline: drawing and menu building make many short-lived records.
+// (k = 1..63) carved from 8,192-byte chunks; larger requests go to the general heap, except
+// that the last freed block above kKeepAbove bytes is kept for the next request it can
+// serve (the heap maps and unmaps such blocks every time, and fresh pages cost more than a
+// long conversion's own work). The list operations are inline: drawing and menu building
+// make many short-lived records. ReleaseAll gives everything back when the library unloads.
 #pragma once
 
 #include <stddef.h>
@@ -14,10 +17,15 @@ public:
     static constexpr uint32_t kClassCount = 63;
     static constexpr uint32_t kLargestPooled = 4 * kClassCount;  // 252 bytes
     static constexpr uint32_t kChunkSize = 8192;
+    static constexpr uint32_t kKeepAbove = 64 * 1024;
+
+    StringPool() = default;
+    StringPool(const StringPool&) = delete;  // it lists its own chunks
+    StringPool& operator=(const StringPool&) = delete;
 
     // A block of at least size bytes, or null for size 0 or when the heap is exhausted.
     void* Alloc(uint32_t size) {
-        if (size - 1 >= kLargestPooled) return size == 0 ? nullptr : GeneralHeapAlloc(size);
+        if (size - 1 >= kLargestPooled) return size == 0 ? nullptr : LargeAlloc(size);
         uint32_t k = (size + 3) / 4;
         void* block = freeLists_[k];
         if (!block) return CarveBlock(k);
@@ -28,20 +36,35 @@ public:
     // Takes back a block; size must be the one given to Alloc. A null block is ignored.
     void Free(void* block, uint32_t size) {
         if (!block) return;
-        if (size - 1 >= kLargestPooled) return GeneralHeapFree(block);
+        if (size - 1 >= kLargestPooled) return LargeFree(block, size);
         uint32_t k = (size + 3) / 4;
         memcpy(block, &freeLists_[k], sizeof(void*));  // link in front: last in, first out
         freeLists_[k] = block;
     }
 
+    // Gives back every chunk and the kept large block, and starts over empty. Only when no
+    // record made from the pool is held any more (the library's unloading).
+    void ReleaseAll();
+
 private:
     void* CarveBlock(uint32_t k);
+    bool ListChunk(uint8_t* chunk);
+    void* LargeAlloc(uint32_t size);
+    void LargeFree(void* block, uint32_t size);
     static void* GeneralHeapAlloc(uint32_t size);
     static void GeneralHeapFree(void* block);
 
     void* freeLists_[kClassCount + 1] = {};  // index k, linked through each block's first word
     uint8_t* chunkPosition_ = nullptr;
     uint32_t chunkLeft_ = 0;
+    // Every chunk taken, for ReleaseAll: the first ones listed here, more in a heap block.
+    static constexpr uint32_t kListedInline = 64;
+    uint8_t* chunksInline_[kListedInline] = {};
+    uint8_t** chunks_ = chunksInline_;
+    uint32_t chunkCount_ = 0;
+    uint32_t chunkCapacity_ = kListedInline;
+    void* kept_ = nullptr;          // the last freed large block above kKeepAbove, or null
+    uint32_t keptSize_ = 0;         // at least that many bytes
 };
 
 // The process-wide pool every string record comes from.

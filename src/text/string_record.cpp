@@ -4,9 +4,6 @@
 
 namespace text {
 
-void Release(StringRecord* record) {
-    if (!record) return;
-    if (--record->referenceCount == 0) PoolFree(record, record->capacity + kRecordHeaderSize);
-}
+void FreeRecord(StringRecord* record) { PoolFree(record, record->capacity + kRecordHeaderSize); }
 
 }  // namespace text

@@ -34,7 +34,13 @@ static_assert(offsetof(StringRecord, encoding) == 16, "host layout");
 static_assert(kRecordHeaderSize == 20, "host layout");
 #endif
 
-// Drops one reference; at 0 the block goes back to the pool. No record: nothing.
-void Release(StringRecord* record);
+// Gives the block of a record without holders back to the pool.
+void FreeRecord(StringRecord* record);
+
+// Drops one reference; at 0 the block goes back to the pool. No record: nothing. Inline:
+// every holder that goes away runs it, and most leave the record to other holders.
+inline void Release(StringRecord* record) {
+    if (record && --record->referenceCount == 0) FreeRecord(record);
+}
 
 }  // namespace text

@@ -34,24 +34,6 @@ StringRecord* MakeRecord(uint32_t length) {
 
 }  // namespace
 
-StringRef::StringRef(const StringRef& other) : record_(other.record_) {
-    if (record_) ++record_->referenceCount;
-}
-
-StringRef::StringRef(StringRef&& other) noexcept : record_(other.record_) { other.record_ = nullptr; }
-
-StringRef& StringRef::operator=(StringRef&& other) noexcept {
-    if (this != &other) {
-        StringRecord* old = record_;
-        record_ = other.record_;
-        other.record_ = nullptr;
-        Release(old);
-    }
-    return *this;
-}
-
-StringRef::~StringRef() { Release(record_); }
-
 StringRef StringRef::Adopt(StringRecord* record) {
     StringRef ref;
     ref.record_ = record;
@@ -79,15 +61,6 @@ void StringRef::AssignBytes(const void* bytes, uint32_t length) {
     }
     Release(record_);
     record_ = record;
-}
-
-StringRef& StringRef::Assign(const StringRef& other) {
-    if (&other == this || other.record_ == record_) return *this;
-    StringRecord* old = record_;
-    record_ = other.record_;
-    if (record_) ++record_->referenceCount;
-    Release(old);
-    return *this;
 }
 
 StringRecord* StringRef::Retain() const {
@@ -132,13 +105,6 @@ bool StringRef::IsAscii7() const {
 
 void StringRef::SetEncoding(HostEncoding encoding) {
     if (record_) record_->encoding = encoding;
-}
-
-void StringRef::SetLength(uint32_t length) {
-    if (!record_ || length > record_->length) return;
-    record_->length = length;
-    record_->buffer[0] = static_cast<uint8_t>(length < 255 ? length : 255);
-    record_->buffer[length + 1] = 0;
 }
 
 }  // namespace text

@@ -12,11 +12,22 @@ namespace text {
 class StringRef {
 public:
     StringRef() = default;
-    StringRef(const StringRef& other);
-    StringRef(StringRef&& other) noexcept;
+    // Copying and destroying are inline: a cache hit is one copy, and its holder soon goes.
+    StringRef(const StringRef& other) : record_(other.record_) {
+        if (record_) ++record_->referenceCount;
+    }
+    StringRef(StringRef&& other) noexcept : record_(other.record_) { other.record_ = nullptr; }
     StringRef& operator=(const StringRef& other) { return Assign(other); }
-    StringRef& operator=(StringRef&& other) noexcept;
-    ~StringRef();
+    StringRef& operator=(StringRef&& other) noexcept {
+        if (this != &other) {
+            StringRecord* old = record_;
+            record_ = other.record_;
+            other.record_ = nullptr;
+            Release(old);
+        }
+        return *this;
+    }
+    ~StringRef() { Release(record_); }
 
     // Takes over a reference the caller owns (the other half of Retain).
     static StringRef Adopt(StringRecord* record);
@@ -30,7 +41,14 @@ public:
     // Null bytes give a record of that length with undefined characters. Encoding unknown.
     void AssignBytes(const void* bytes, uint32_t length);
     // Shares other's record; assigning a holder to itself changes nothing.
-    StringRef& Assign(const StringRef& other);
+    StringRef& Assign(const StringRef& other) {
+        if (other.record_ == record_) return *this;
+        StringRecord* old = record_;
+        record_ = other.record_;
+        if (record_) ++record_->referenceCount;
+        Release(old);
+        return *this;
+    }
     // One more reference to the held record (or null), owned by the caller.
     StringRecord* Retain() const;
 
@@ -55,7 +73,12 @@ public:
     void SetEncoding(HostEncoding encoding);
     // Lowers the length (conversion results), with the terminator after the new end and
     // the length byte to match; the capacity stays. Never raises it.
-    void SetLength(uint32_t length);
+    void SetLength(uint32_t length) {
+        if (!record_ || length > record_->length) return;
+        record_->length = length;
+        record_->buffer[0] = static_cast<uint8_t>(length < 255 ? length : 255);
+        record_->buffer[length + 1] = 0;
+    }
     // The held record, for identity tests; null when empty.
     StringRecord* Record() const { return record_; }
     // Writable characters of the held record, for building new text; null when empty.

@@ -14,9 +14,39 @@ StringRef ConvertText(const StringRef& text, HostEncoding from, HostEncoding to)
 // converted record (one-entry cache keyed by record identity), or empty on failure.
 StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, HostEncoding target);
 
+namespace detail {
+
+// The one-entry cache of ConvertEncoding: the last source that needed work, its tag when it
+// was converted, and what was made for it. The source reference keeps its record alive, so
+// a new record can never be taken for the cached one.
+struct ConversionCache {
+    StringRef lastSource;
+    HostEncoding sourceEncoding = EncodingUnknown;
+    StringRef lastResult;
+};
+extern ConversionCache g_conversionCache;
+
+// ToUtf16 of what the cache does not hold.
+StringRef ToUtf16Miss(const StringRef& source);
+
+}  // namespace detail
+
 // Empty, or text tagged exactly EncodingUtf16 (for Utf16View / WideChars).
-// Text tagged EncodingUnknown is read as text in the system encoding.
-StringRef ToUtf16(const StringRef& source);
+// Text tagged EncodingUnknown is read as text in the system encoding. The hit of the
+// conversion cache is checked here, inline (a caption is converted several times during
+// one redraw); UTF-8 text never hits, it takes its direct path every time.
+inline StringRef ToUtf16(const StringRef& source) {
+    const detail::ConversionCache& cache = detail::g_conversionCache;
+    const StringRecord* record = source.Record();
+    const StringRecord* result = cache.lastResult.Record();
+    if (record && record == cache.lastSource.Record() && record->encoding == cache.sourceEncoding && result &&
+        result->encoding == EncodingUtf16 && record->encoding != EncodingUtf8)
+        return cache.lastResult;
+    return detail::ToUtf16Miss(source);
+}
+
+// Empties the conversion cache: nothing of the text code is held any more afterwards.
+void ForgetConversions();
 
 // Bytes for the ANSI Windows calls, read with CString.
 StringRef ToSystemEncoding(const StringRef& source);

@@ -41,7 +41,7 @@ StringRef TerminatedUnits(const StringRef& source) {
 
 }  // namespace
 
-StringRef ToUtf16(const StringRef& source) {
+StringRef detail::ToUtf16Miss(const StringRef& source) {
     HostEncoding encoding = source.Encoding();
     if (source.IsEmpty()) return source;
     if (encoding == EncodingUtf16) return TerminatedUnits(source);
@@ -55,7 +55,8 @@ StringRef ToUtf16(const StringRef& source) {
         held.SetEncoding(EncodingUnknown);
         return result;
     }
-    return ConvertEncoding(result, source, EncodingUtf16);
+    ConvertEncoding(result, source, EncodingUtf16);
+    return result;
 }
 
 StringRef ToSystemEncoding(const StringRef& source) {

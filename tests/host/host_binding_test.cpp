@@ -10,6 +10,8 @@
 #include "harness/placed_control.h"
 #include "host/host_binding.h"
 #include "registry/definition_records.h"
+#include "text/code_pages.h"
+#include "text/host_encoding.h"
 
 namespace {
 
@@ -126,6 +128,24 @@ TEST_F(HostBinding, StringTextReadsTheBufferAfterItsLengthByte) {
     EXPECT_STREQ("Caption", host::StringText(s));
     EXPECT_STREQ("", host::StringText(nullptr));
     EXPECT_STREQ("Caption", host::StringGetCString(s));
+}
+
+// UTF-16 text holds zero bytes, so its length comes from the record; the encodings read
+// that way are exactly those the code-page table reads as code page 1200.
+TEST_F(HostBinding, TextByteLengthCountsUnitsExactlyWhereTheTableSaysUtf16) {
+    Use(harness::HostOptions());
+    const std::string units("a\0b\0", 4);
+    const uint32_t encodings[] = {0x100,      0x101,      0x102,      0x103,      0x104,      0x1FF,
+                                  0x04000100, 0x08000100, 0x00010101, 0xFFFF04B0, 0xFFFF0100, 0x500,
+                                  0xFFFF,     0xFFFFFFFF, 0x920};
+    for (uint32_t e : encodings) {
+        HostString s = host_->NewString(units, e);
+        uint32_t codePage = 0;
+        const bool utf16 = text::CodePageForEncoding(e, 0, codePage) && codePage == 1200;
+        EXPECT_EQ(utf16 ? 4u : 1u, host::TextByteLength(s, host::StringText(s))) << std::hex << e;
+        EXPECT_EQ(utf16, text::IsUtf16Text(e)) << std::hex << e;
+        EXPECT_EQ(1u, host::TextByteLength(s, "x")) << std::hex << e << ": text not read in place ends at its NUL";
+    }
 }
 
 // A string whose buffer word is null reads as the empty text, and its length word, which

@@ -53,7 +53,9 @@ TEST(CompareBytes, EqualLengthsAreCaseBlindForAsciiOnly) {
         {"abc", "abd", 3, -1},
         {"\xE9", "\xC9", 1, 1},       // signed bytes: both negative, 0xE9 is the greater
         {"\x80", "a", 1, -1},         // 0x80 is negative as a signed byte
-        {"a\0x", "a\0y", 3, 0},       // ends after a NUL both have at the same place
+        {"a\0x", "a\0y", 3, -1},      // a shared NUL does not end a run: the whole length counts
+        {"A\0b", "a\0B", 3, 0},
+        {"\0\0\0", "\0\0\0", 3, 0},
         {"abcdef", "abcxyz", 3, 0},   // only the first length bytes count
     };
     for (const Case& c : cases) EXPECT_EQ(c.result, CompareBytes(c.a, c.length, c.b, c.length)) << c.a;

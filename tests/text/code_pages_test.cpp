@@ -80,7 +80,8 @@ TEST_F(CodePages, WithoutCodePageTheResultIsFalse) {
 
 TEST_F(CodePages, UnicodeFormsAndPseudoCodePagesDoNotAskTheSystem) {
     const Row rows[] = {
-        {0x100, 0, 1200},  {0x101, 0, 1200},  {0x103, 0, 1200},  {0x04000100, 0, 1200},
+        {0x100, 0, 1200},  {0x101, 0, 1200},  {0x103, 0, 1200},  {EncodingUtf7, 0, 65000}, {EncodingUtf7, 1, 65000},
+        {EncodingUtf7, 2, 65001},
         {0x100, 1, 65000}, {0x103, 1, 65000}, {0x100, 2, 65001}, {0x101, 2, 65001},
         {EncodingUtf8, 0, 65001}, {EncodingUtf8, 1, 65001},
         {0x920, 0, CodePageEucJp}, {0x820, 0, CodePageIso2022Jp}, {0x30920, 0, CodePageEucJp},

@@ -59,7 +59,7 @@ TEST_F(ConversionCache, SameRecordConvertsOnce) {
     StringRef caption = Tagged("caf\x8E", 0x000);
     StringRef first = ToUtf16(caption);
     int afterFirst = g_toWide;
-    EXPECT_EQ(2, afterFirst) << "a size query and the conversion";
+    EXPECT_EQ(1, afterFirst) << "the conversion alone, into room for as many units as bytes";
     StringRef second = ToUtf16(caption);
     EXPECT_EQ(afterFirst, g_toWide);
     EXPECT_EQ(first.Record(), second.Record());
@@ -71,7 +71,7 @@ TEST_F(ConversionCache, DifferentRecordWithEqualTextConvertsAgain) {
     StringRef b = Tagged("caf\x8E", 0x000);
     StringRef ua = ToUtf16(a);
     StringRef ub = ToUtf16(b);
-    EXPECT_EQ(4, g_toWide);
+    EXPECT_EQ(2, g_toWide) << "one call each, without a size query";
     EXPECT_NE(ua.Record(), ub.Record());
     EXPECT_EQ(Units(ua), Units(ub));
 }
@@ -81,7 +81,7 @@ TEST_F(ConversionCache, RelabelledRecordConvertsAfresh) {
     EXPECT_EQ(u"\u0153", Units(ToUtf16(s)));
     s.SetEncoding(0x502);  // Windows-1251: Cyrillic Pe
     EXPECT_EQ(u"\u041F", Units(ToUtf16(s)));
-    EXPECT_EQ(4, g_toWide);
+    EXPECT_EQ(2, g_toWide);
 }
 
 TEST_F(ConversionCache, SevenBitTextIsRelabelledWithoutConversion) {
@@ -104,7 +104,7 @@ TEST_F(ConversionCache, SevenBitTextIsRelabelledWithoutConversion) {
 
 TEST_F(ConversionCache, SevenBitTextToUtf16IsConverted) {
     StringRef units = ToUtf16(Tagged("abc", EncodingAscii));
-    EXPECT_EQ(2, g_toWide);
+    EXPECT_EQ(1, g_toWide);
     EXPECT_EQ(u"abc", Units(units));
 }
 
@@ -119,14 +119,15 @@ TEST_F(ConversionCache, UntaggedTextIsReadInTheSystemEncodingAndKeepsItsTag) {
     StringRef s = Tagged("caf\xE9", EncodingUnknown);
     StringRef first = ToUtf16(s);
     StringRef second = ToUtf16(s);
-    EXPECT_EQ(2, g_toWide);
+    EXPECT_EQ(1, g_toWide);
     EXPECT_EQ(first.Record(), second.Record());
     EXPECT_EQ(u"caf\u00E9", Units(first));
     EXPECT_EQ(EncodingUnknown, s.Encoding());
 }
 
 TEST_F(ConversionCache, FailedConversionIsNeverAHit) {
-    StringRef s = Tagged("ab", 0x101);  // UTF-16 family but not UTF-16 itself: read as code page 1200
+    StringRef s = Tagged("caf\xE9", 0x500);
+    g_systemFails = true;
     EXPECT_TRUE(ToUtf16(s).IsEmpty());
     int afterFirst = g_toWide;
     EXPECT_GT(afterFirst, 0);

@@ -49,6 +49,7 @@ TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
         {"UTF-8", EncodingUtf8, "\xC3\xA9", u"\u00E9"},
         {"UTF-8 four bytes", EncodingUtf8, "\xF0\x9F\x98\x80!", u"\U0001F600!"},
         {"UTF-8 invalid byte", EncodingUtf8, "a\xFF", u"a\uFFFD"},
+        {"UTF-7", EncodingUtf7, "caf+AOk +Tpw-", u"caf\u00E9 \u4E9C"},
         {"ASCII", EncodingAscii, "plain", u"plain"},
         {"untagged: system encoding", EncodingUnknown, "caf\xE9", u"caf\u00E9"},
     };
@@ -102,6 +103,74 @@ TEST(ToUtf16, Utf16WithoutRoomForAZeroUnitIsCopiedWithOne) {
 TEST(ToUtf16, NoUsableCodePageGivesTheEmptyString) {
     for (HostEncoding e : {0x102u, 0x008u, 0x7FFu, 0xFFFF0000u, 0xFFFF0001u})
         EXPECT_TRUE(ToUtf16(Tagged("abc\xE9", e)).IsEmpty()) << std::hex << e;
+}
+
+namespace {
+
+// The system's own conversion of units to the ANSI code page, the oracle of the narrow path.
+std::string AnsiBytesOf(const std::u16string& units) {
+    const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
+    int size = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), &bytes[0], size, nullptr, nullptr);
+    return bytes;
+}
+
+// Bytes in one code page turned into another by the system itself.
+std::string SystemRecoding(const std::string& bytes, UINT from, UINT to) {
+    int count = MultiByteToWideChar(from, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::u16string units(count, u'\0');
+    MultiByteToWideChar(from, 0, bytes.data(), static_cast<int>(bytes.size()), reinterpret_cast<wchar_t*>(&units[0]), count);
+    const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
+    int size = WideCharToMultiByte(to, 0, wide, count, nullptr, 0, nullptr, nullptr);
+    std::string out(size, '\0');
+    WideCharToMultiByte(to, 0, wide, count, &out[0], size, nullptr, nullptr);
+    return out;
+}
+
+}  // namespace
+
+// Text of only 7-bit bytes that are not ASCII there: EBCDIC punctuation, UTF-7 and
+// ISO-2022-JP escapes. The narrow path must convert it, never relabel it.
+TEST(ToSystemEncoding, SevenBitTextThatIsNotAsciiIsConverted) {
+    ASSERT_TRUE(IsValidCodePage(37));
+    ASSERT_TRUE(IsValidCodePage(65000));
+    struct Case {
+        const char* name;
+        HostEncoding encoding;
+        std::string bytes;
+        UINT codePage;
+    } cases[] = {
+        {"EBCDIC 0xC01", 0xC01, "\x4B\x40\x5B\x6B\x7C", 37},
+        {"EBCDIC 0xC02", 0xC02, "\x4D\x5D\x7D", 37},
+        {"EBCDIC direct", 0xFFFF0025, "\x4B\x40\x5B", 37},
+        {"UTF-7", EncodingUtf7, "caf+AOk-", 65000},
+        {"UTF-7 direct", 0xFFFFFDE8, "+AOk-", 65000},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = SystemRecoding(c.bytes, c.codePage, CP_ACP);
+        ASSERT_NE(c.bytes, expected) << c.name << ": a case whose bytes change";
+        StringRef narrow = ToSystemEncoding(Tagged(c.bytes, c.encoding));
+        EXPECT_EQ(expected, Text(narrow)) << c.name;
+        EXPECT_EQ(SystemEncoding(), narrow.Encoding()) << c.name;
+    }
+    StringRef ebcdic;
+    ConvertEncoding(ebcdic, Tagged("A.$", EncodingAscii), 0xC01);
+    EXPECT_EQ(SystemRecoding("A.$", 20127, 37), Text(ebcdic)) << "ASCII into EBCDIC is converted too";
+}
+
+TEST(UnicodeBases, EveryUtf16VersionIsReadAsUnits) {
+    const std::u16string units = u"caf\u00E9 \u20AC \u4E9C";
+    for (HostEncoding e : {0x100u, 0x101u, 0x103u, 0x00020101u}) {
+        StringRef source = Utf16(units);
+        source.SetEncoding(e);
+        StringRef wide = ToUtf16(source);
+        EXPECT_EQ(units, Units(wide)) << std::hex << e;
+        EXPECT_EQ(EncodingUtf16, wide.Encoding()) << std::hex << e;
+        EXPECT_TRUE(EndsInZeroUnitInsideRecord(wide)) << std::hex << e;
+        EXPECT_EQ(AnsiBytesOf(units), Text(ToSystemEncoding(source))) << std::hex << e;
+        EXPECT_EQ(e, source.Encoding()) << std::hex << e << ": the source keeps its tag";
+    }
 }
 
 TEST(ToSystemEncoding, GivesAnsiBytes) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scoped_import.h"
+#include "text/string_pool.h"
 #include "text/string_ref.h"
 
 using namespace text;
@@ -86,4 +87,38 @@ TEST_F(StringHeap, AnExhaustedHeapGivesTheEmptyString) {
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_STREQ("", s.CString());
     EXPECT_EQ(0u, s.Length());
+}
+
+// The heap maps and unmaps large blocks every time: the pool keeps the last one freed above
+// its threshold for the next large request, and gives it back when a larger one comes.
+TEST_F(StringHeap, TheLastLargeBlockFreedServesTheNextLargeRequest) {
+    const uint32_t large = StringPool::kKeepAbove + 1000;
+    StringRef first;
+    first.Allocate(2 * large);
+    StringRecord* block = first.Record();
+    g_heap = HeapLog();
+    first = StringRef();
+    EXPECT_NE(block, g_heap.lastFreed) << "kept, not freed (at most the block kept before goes back)";
+    g_heap = HeapLog();
+    StringRef second;
+    second.Allocate(large);  // smaller: the kept block serves it
+    EXPECT_EQ(block, second.Record());
+    EXPECT_EQ(0, g_heap.mallocs);
+    second = StringRef();  // back, counted at the size its holder asked for
+    StringRef third;
+    third.Allocate(large);
+    EXPECT_EQ(block, third.Record());
+    EXPECT_EQ(0, g_heap.mallocs);
+    StringRef fourth;
+    fourth.Allocate(large);  // the kept block is taken: a block of the heap
+    EXPECT_EQ(1, g_heap.mallocs);
+    StringRef small;
+    small.Allocate(300);  // not large enough to keep
+    g_heap = HeapLog();
+    small = StringRef();
+    EXPECT_EQ(1, g_heap.frees);
+    third = StringRef();
+    fourth = StringRef();  // replaces the kept block, which goes back to the heap
+    EXPECT_EQ(2, g_heap.frees);
+    EXPECT_EQ(block, g_heap.lastFreed);
 }

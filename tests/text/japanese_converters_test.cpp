@@ -139,7 +139,13 @@ TEST(ShiftJisToIso2022Jp, Cases) {
         {"kanji run shares one escape", "\x88\x9F\x88\x9F", ESC + "$B\x30\x21\x30\x21" + ESC + "(J"},
         {"katakana then kanji", "\xB1\x88\x9F", ESC + "(I\x31" + ESC + "$B\x30\x21" + ESC + "(J"},
         {"lead byte at the end", "a\x88", "a\x88"},
-        {"invalid pair keeps the state", "\x88\x9F\x88\x3F", ESC + "$B\x30\x21\x88\x3F" + ESC + "(J"},
+        {"invalid pair in Roman is copied", "a\x88\x3F", "a\x88\x3F"},
+        {"invalid pair in kanji mode: the geta mark, then the byte in Roman", "\x88\x9F\x88\x3F",
+         ESC + "$B\x30\x21\x22\x2E" + ESC + "(J\x3F"},
+        {"lead byte at the end in kanji mode", "\x88\x9F\x88", ESC + "$B\x30\x21\x22\x2E" + ESC + "(J"},
+        {"invalid pair in katakana mode", "\xB1\x88\n", ESC + "(I\x31" + ESC + "$B\x22\x2E" + ESC + "(J\n"},
+        {"invalid pair before a lead byte", "\x88\x9F\x88\xFD\x88\x9F",
+         ESC + "$B\x30\x21\x22\x2E" + ESC + "(J\xFD" + ESC + "$B\x30\x21" + ESC + "(J"},
     });
 }
 

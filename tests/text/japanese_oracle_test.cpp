@@ -87,3 +87,41 @@ TEST(EucJpOracle, MixedTextGivesWhatCodePage20932Gives) {
     EXPECT_EQ(SystemEucJp(text), ThroughShiftJis(text));
     EXPECT_EQ(u"Caption: \u6F22\u5B57 \uFF76\uFF85 \u3042\u3044 (1)\r\n", ThroughShiftJis(text));
 }
+
+// Shift-JIS with a lead byte that has no valid trail, written as ISO-2022-JP: the output is
+// 7-bit and reads back, through the ISO-2022-JP reader and code page 932, as the text with
+// the geta mark (U+3013) where the lead byte was outside Roman, and the bytes as they were
+// in Roman.
+TEST(Iso2022JpOracle, InvalidPairsGiveTheGetaMarkOutsideRoman) {
+    struct Case {
+        const char* name;
+        std::string shiftJis;
+        std::u16string units;
+    } cases[] = {
+        {"kanji, invalid pair, digit", "\x88\x9F\x88" "1", u"\u4E9C\u30131"},
+        {"kanji, lead byte at the end", "\x88\x9F\x88", u"\u4E9C\u3013"},
+        {"katakana, invalid pair, line break", "\xB1\x88\n", u"\uFF71\u3013\n"},
+        {"kanji, invalid pair, kanji", "\x88\x9F\x88\x0A\x88\x9F", u"\u4E9C\u3013\n\u4E9C"},
+    };
+    for (const Case& c : cases) {
+        StringRef sjis;
+        sjis.AssignBytes(c.shiftJis.data(), static_cast<uint32_t>(c.shiftJis.size()));
+        sjis.SetEncoding(0x420);
+        StringRef iso;
+        ConvertEncoding(iso, sjis, 0x820);
+        for (uint32_t i = 0; i < iso.Length(); ++i)
+            EXPECT_LT(static_cast<unsigned char>(iso.CString()[i]), 0x80u) << c.name << " at " << i;
+        StringRef units = ToUtf16(iso);
+        std::u16string out(units.Length() / 2, u'\0');
+        if (!out.empty()) memcpy(&out[0], units.CString(), out.size() * 2);
+        EXPECT_EQ(c.units, out) << c.name;
+        // The system's own ISO-2022-JP decoder, where the prefix has one.
+        if (IsValidCodePage(50220)) {
+            std::string bytes(iso.CString(), iso.Length());
+            int n = MultiByteToWideChar(50220, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+            std::u16string system(n, u'\0');
+            if (n) MultiByteToWideChar(50220, 0, bytes.data(), static_cast<int>(bytes.size()), reinterpret_cast<LPWSTR>(&system[0]), n);
+            EXPECT_EQ(c.units, system) << c.name << " through code page 50220";
+        }
+    }
+}

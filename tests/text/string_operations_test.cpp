@@ -84,6 +84,8 @@ TEST(Compare, EqualMeansZero) {
         {"ASCII against UTF-16", Tagged("System", EncodingAscii), Utf16(u"SYSTEM"), true},
         {"untagged bytes as they are", Tagged("\xE9", EncodingUnknown), Tagged("\xE9", 0x000), true},
         {"no case folding beyond ASCII", Tagged("\xE9", 0x500), Tagged("\xC9", 0x500), false},
+        {"bytes after a shared NUL count", Tagged(std::string("A\0B", 3), EncodingAscii),
+         Tagged(std::string("A\0C", 3), EncodingAscii), false},
         {"UTF-16 past the first unit", Tagged("System", EncodingAscii), Utf16(u"Sxxxxx"), false},
         {"UTF-16 letters", Utf16(u"Arial"), Utf16(u"aRIAL"), true},
         {"UTF-16 units are not folded bytewise", Utf16(u"\u0141"), Utf16(u"\u0161"), false},

@@ -94,3 +94,16 @@ TEST(StringPool, RequestsNearTheTopOfTheRangeAreNotPooled) {
     pool.Free(huge, 0xFFFFFFFEu);
     EXPECT_EQ(pooled + 8, pool.Alloc(8));
 }
+
+TEST(StringPool, ReleaseAllStartsOverEmpty) {
+    StringPool pool;
+    for (int i = 0; i < 200; ++i) pool.Alloc(252);  // past the chunks listed inline
+    void* large = pool.Alloc(StringPool::kKeepAbove + 10);
+    pool.Free(large, StringPool::kKeepAbove + 10);  // kept
+    void* small = pool.Alloc(20);
+    pool.Free(small, 20);
+    pool.ReleaseAll();  // every chunk and the kept block go back (the native checks see leaks)
+    uint8_t* first = Bytes(pool.Alloc(20));  // carved from a new chunk: no free list survives
+    EXPECT_EQ(first + 20, pool.Alloc(20));
+    pool.ReleaseAll();
+}

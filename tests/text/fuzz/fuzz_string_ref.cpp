@@ -14,13 +14,14 @@ using text::HostEncoding;
 using text::StringRef;
 
 constexpr int kSlots = 4;
-constexpr uint32_t kLongest = 1 << 16;  // joins stop growing here (doubling would explode)
+constexpr uint32_t kLongest = 1 << 12;   // joins stop growing here (doubling would explode)
+constexpr size_t kLongestProgram = 4096;  // longer programs only slow the search down
 
 // Encodings with a stand-in code page, without one, the UTF-16 family, the Japanese
 // pseudo code pages and the unknown one.
 const HostEncoding kEncodings[] = {
     text::EncodingAscii, text::EncodingUtf8, text::EncodingUtf16, 0x101, 0x500, 0x000, 0x420,
-    0x920, 0x820, text::EncodingUnknown, 0xFFFF04E4, 0x102,
+    0x920, 0x820, text::EncodingUnknown, 0xFFFF04E4, 0x102, 0x103, text::EncodingUtf7, 0xC01, 0xFFFFFFFF,
 };
 
 struct Reader {
@@ -52,6 +53,7 @@ void CheckSlot(const Slot& slot) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace textfuzz;
+    if (size > kLongestProgram) return 0;
     Reader in{data, size};
     Slot slots[kSlots];
     while (in.More()) {

@@ -66,10 +66,10 @@ TEST(NativeConversion, CacheConvertsOneRecordOnce) {
     Calls() = {};
     StringRef a = ToUtf16(s);
     StringRef b = ToUtf16(s);
-    EXPECT_EQ(2, Calls().toWide);
+    EXPECT_EQ(1, Calls().toWide) << "one call, without a size query";
     EXPECT_EQ(a.Record(), b.Record());
     StringRef system = ToSystemEncoding(Tagged("plain", 0x500));
-    EXPECT_EQ(2, Calls().toWide);
+    EXPECT_EQ(1, Calls().toWide);
     EXPECT_EQ(0, Calls().toBytes);
     EXPECT_EQ(SystemEncoding(), system.Encoding());
 }

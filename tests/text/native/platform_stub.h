@@ -23,6 +23,10 @@ struct Calls {
 };
 Calls& CallCounts();
 
+// While on, a call that fills a buffer stops one character short of what it reported it
+// would need (as a stateful code page may), returning the smaller count.
+void SetShortWrites(bool on);
+
 }  // namespace stub
 }  // namespace platform
 }  // namespace text

@@ -13,6 +13,7 @@ namespace {
 
 stub::AssertionHooks g_hooks;
 stub::Calls g_calls;
+bool g_shortWrites = false;
 
 constexpr char16_t kReplacement = 0xFFFD;
 constexpr char16_t kKatakanaBase = 0xFF61;  // 0xA1..0xDF
@@ -150,6 +151,7 @@ int MultiByteToWide(uint32_t codePage, const char* bytes, int byteCount, void* u
     for (int i = 0; i < byteCount;) {
         char16_t decoded[2];
         int n = DecodeOne(codePage, in, byteCount, i, decoded);
+        if (unitCapacity != 0 && g_shortWrites && i >= byteCount && written > 0) break;  // the last one left out
         if (unitCapacity != 0) {
             if (written + n > unitCapacity) return 0;  // insufficient buffer
             memcpy(out + 2 * written, decoded, 2 * n);  // units need not be aligned
@@ -170,6 +172,7 @@ int WideToMultiByte(uint32_t codePage, const void* units, int unitCount, char* b
     for (int i = 0; i < unitCount;) {
         uint8_t encoded[4];
         int n = EncodeOne(codePage, aligned, unitCount, i, encoded);
+        if (byteCapacity != 0 && g_shortWrites && i >= unitCount && written > 0) break;  // the last one left out
         if (byteCapacity != 0) {
             if (written + n > byteCapacity) {
                 free(aligned);
@@ -203,6 +206,7 @@ void BreakIntoDebugger() {
 namespace stub {
 void SetAssertionHooks(const AssertionHooks& hooks) { g_hooks = hooks; }
 Calls& CallCounts() { return g_calls; }
+void SetShortWrites(bool on) { g_shortWrites = on; }
 }  // namespace stub
 
 }  // namespace platform

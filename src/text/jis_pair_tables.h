@@ -1,0 +1,73 @@
+// The JIS row and cell arithmetic as two tables, one load per character for the converters'
+// runs of kanji: on real text a table lookup costs less than even branch-free arithmetic.
+// Both are built from JisToShiftJis and ShiftJisToJis, so they give exactly what those give.
+#pragma once
+
+#include <stdint.h>
+
+#include "text/jis_arithmetic.h"
+
+namespace text {
+
+struct JisPairTables {
+    static constexpr int kCells = 94;          // 0x21..0x7E
+    static constexpr int kLeads = 31 + 16;     // 0x81..0x9F, 0xE0..0xEF
+    static constexpr int kTrails = 0xFC - 0x40 + 1;
+
+    // Shift-JIS lead | trail << 8 (the two bytes in memory order) of JIS row/cell.
+    uint16_t toShiftJis[kCells * kCells];
+    // JIS row | cell << 8 of a Shift-JIS lead and any trail byte 0x40..0xFC.
+    uint16_t toJis[kLeads * kTrails];
+    // The index of a Shift-JIS lead byte among the leads, or kNotLead.
+    static constexpr uint8_t kNotLead = 0xFF;
+    uint8_t leadIndex[256];
+
+    constexpr JisPairTables() : toShiftJis(), toJis(), leadIndex() {
+        for (int b = 0; b < 256; ++b)
+            leadIndex[b] = IsShiftJisLead(b) ? static_cast<uint8_t>(b <= 0x9F ? b - 0x81 : b - 0xE0 + 31) : kNotLead;
+        for (int j1 = 0x21; j1 <= 0x7E; ++j1)
+            for (int j2 = 0x21; j2 <= 0x7E; ++j2) {
+                int s1 = j1, s2 = j2;
+                JisToShiftJis(s1, s2);
+                toShiftJis[(j1 - 0x21) * kCells + (j2 - 0x21)] = static_cast<uint16_t>(s1 | s2 << 8);
+            }
+        for (int lead = 0; lead < kLeads; ++lead)
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                int s1 = lead < 31 ? 0x81 + lead : 0xE0 + lead - 31, s2 = trail;
+                ShiftJisToJis(s1, s2);
+                toJis[lead * kTrails + (trail - 0x40)] = static_cast<uint16_t>((s1 & 0xFF) | (s2 & 0xFF) << 8);
+            }
+    }
+};
+
+extern const JisPairTables g_jisPairTables;
+
+// The pair for JIS row and cell, both 0x21..0x7E.
+inline uint16_t ShiftJisPairOf(int j1, int j2) { return g_jisPairTables.toShiftJis[(j1 - 0x21) * 94 + (j2 - 0x21)]; }
+
+// The JIS row | cell << 8 of a Shift-JIS lead (IsShiftJisLead) and trail (IsShiftJisTrail).
+inline uint16_t JisPairOf(int s1, int s2) {
+    return g_jisPairTables.toJis[g_jisPairTables.leadIndex[s1] * JisPairTables::kTrails + (s2 - 0x40)];
+}
+
+// The two Shift-JIS pairs, in memory order, of the two JIS codes in word (in memory order).
+inline uint32_t TwoShiftJisPairs(uint32_t word) {
+    uint32_t first = ShiftJisPairOf(word & 0xFF, word >> 8 & 0xFF);
+    uint32_t second = ShiftJisPairOf(word >> 16 & 0xFF, word >> 24);
+    return first | second << 16;
+}
+
+// Whether the four bytes at p are two Shift-JIS pairs; one branch for all of them.
+inline bool TwoShiftJisPairsAt(const uint8_t* p) {
+    const uint8_t* leads = g_jisPairTables.leadIndex;
+    return Both(Both((leads[p[0]] | leads[p[2]]) < JisPairTables::kLeads, IsShiftJisTrail(p[1])), IsShiftJisTrail(p[3]));
+}
+
+// The JIS codes, in memory order, of the two Shift-JIS pairs at p.
+inline uint32_t TwoJisPairsAt(const uint8_t* p) {
+    return JisPairOf(p[0], p[1]) | static_cast<uint32_t>(JisPairOf(p[2], p[3])) << 16;
+}
+
+inline void StorePair(uint8_t* o, uint16_t pair) { memcpy(o, &pair, 2); }
+
+}  // namespace text

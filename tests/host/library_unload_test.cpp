@@ -1,0 +1,61 @@
+// A host that loads the plugin, uses it and unloads it again and again (a form designer
+// does) keeps a flat heap and GDI count: what the plugin keeps for the life of the library
+// (the string pool's chunks and kept block, the conversion cache) goes back at FreeLibrary.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness/emulated_host.h"
+#include "harness/placed_control.h"
+
+namespace {
+
+// What one load left behind once the library was unloaded: heap blocks the plugin took and
+// did not give back, and GDI objects it made and did not delete (the harness counts both
+// through the plugin's imports, up to and through FreeLibrary).
+struct Leftover {
+    long heapBlocks;
+    size_t gdiObjects;
+};
+
+// One load: captions that take every kind of record (pooled, general heap, the kept large
+// block) through the conversions, drawn, then the host goes and unloads the library.
+Leftover LoadUseAndFree(const std::string& longCaption, const std::string& hugeCaption) {
+    {
+        harness::EmulatedHost host;
+        harness::PlacedControl& c = host.Place("BevelButton", {4, 6, 40, 106});
+        for (const std::string* text : {&longCaption, &hugeCaption}) {
+            HostString s = host.NewString(*text, 0x920);
+            c.SetString("Caption", s);
+            host.Release(s);
+            c.Redraw();
+        }
+        HostString s = host.NewString("Caf\xE9", 0x500);
+        c.SetString("Caption", s);
+        host.Release(s);
+        c.Redraw();
+        EXPECT_GT(harness::Platform().HeapBlocksHeld(), 0) << "the plugin holds its pool while loaded";
+    }
+    return {harness::Platform().HeapBlocksHeld(), harness::Platform().liveObjects.size()};
+}
+
+}  // namespace
+
+TEST(LibraryUnload, AThousandLoadsGiveBackEveryHeapBlockAndGdiObject) {
+    std::string longCaption;
+    while (longCaption.size() < 400) longCaption += "Caption \xB4\xC1\xBB\xFA ";
+    std::string hugeCaption;
+    while (hugeCaption.size() < 100000) hugeCaption += "\xC6\xFC\xCB\xDC\xB8\xEC ";
+    const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 1000; ++i) {
+        const Leftover left = LoadUseAndFree(longCaption, hugeCaption);
+        // At most the C runtime's own list of exit routines, taken while the library was
+        // loaded (before the harness could count) and given back at its unloading, shows as
+        // a block freed beyond those taken.
+        ASSERT_LE(left.heapBlocks, 0) << "heap blocks the plugin kept after load " << i;
+        ASSERT_EQ(0u, left.gdiObjects) << "GDI objects the plugin kept after load " << i;
+    }
+    EXPECT_EQ(gdiBefore, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) << "GDI objects of the process";
+}
