@@ -108,7 +108,6 @@ static_assert(offsetof(BevelButtonData, mouseDownHandled) == 122, "mouseDownHand
 static_assert(offsetof(BevelButtonData, actionFiredAtPress) == 123, "actionFiredAtPress at 123");
 static_assert(offsetof(BevelButtonData, fromHost) == 124, "fromHost at 124");
 
-// The BevelButtonData of an instance.
 inline BevelButtonData* BevelData(ControlInstance instance) {
     return InstanceData<BevelButtonData>(instance, BevelButtonDefinition);
 }

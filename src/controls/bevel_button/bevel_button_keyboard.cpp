@@ -4,8 +4,8 @@
 #include "controls/bevel_button/bevel_button_mouse.h"
 #include "host/host_binding.h"
 #include "host/host_values.h"
-#include "support/keyboard_click.h"
 #include "support/focus.h"
+#include "support/keyboard_click.h"
 
 namespace bevel_button {
 namespace {
