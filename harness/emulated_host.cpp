@@ -88,6 +88,7 @@ EmulatedHost::EmulatedHost(HostOptions options) : options_(options) {
         NoteError("ClassicControls.dll has no QORAPluginMain");
         return;
     }
+    if (options_.beforeEntry) options_.beforeEntry();
     main(ResolveEntry);
 }
 

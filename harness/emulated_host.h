@@ -69,6 +69,9 @@ struct HostOptions {
     // Host string buffers end right before an inaccessible page, so a read past the
     // terminator faults at once.
     bool guardStrings = false;
+    // Called after the platform hooks are patched in and before the plugin is entered: a
+    // test's chance to make GDI, the heap or the clock misbehave during registration too.
+    std::function<void()> beforeEntry;
 };
 
 class EmulatedHost {
