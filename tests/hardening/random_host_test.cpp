@@ -2,7 +2,7 @@
 // reported with its seed and a shortest list of its actions that still fails the same way.
 //   CLASSIC_RANDOM_SEED     the first world's seed (1)
 //   CLASSIC_RANDOM_WORLDS   how many worlds (300)
-//   CLASSIC_RANDOM_ACTIONS  actions per world (40)
+//   CLASSIC_RANDOM_ACTIONS  actions per world (60)
 //   CLASSIC_RANDOM_STRENGTH suite (the default: the faults known today are left out) or
 //                           full (everything, each world in a process of its own)
 //   CLASSIC_RANDOM_REPLAY   seed:i,j,k - RandomHost.Replay runs those actions of that world
@@ -24,7 +24,7 @@ uint32_t Setting(const char* name, uint32_t fallback) {
     return text && *text ? static_cast<uint32_t>(strtoul(text, nullptr, 10)) : fallback;
 }
 
-size_t ActionsPerWorld() { return Setting("CLASSIC_RANDOM_ACTIONS", 40); }
+size_t ActionsPerWorld() { return Setting("CLASSIC_RANDOM_ACTIONS", 60); }
 
 hardening::Verdict RunAsConfigured(const hardening::World& world, const std::vector<size_t>& chosen,
                        const hardening::WorldStrength& strength) {
@@ -88,7 +88,7 @@ TEST(RandomHost, Replay) {
     if (verdict.Passed()) return;
     if (const char* path = getenv("CLASSIC_RANDOM_VERDICT")) {
         if (FILE* f = fopen(path, "w")) {
-            fprintf(f, "%s\n", verdict.findings.front().c_str());
+            fprintf(f, "%u\n%s\n", static_cast<unsigned>(verdict.action), verdict.findings.front().c_str());
             fclose(f);
         }
     }

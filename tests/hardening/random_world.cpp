@@ -192,7 +192,7 @@ private:
     void WarmUp();
     void Do(const Action& action, int depth);
     void DoOn(harness::PlacedControl& c, const Action& action, int depth);
-    void Nested(int depth);
+    void Nested();
     harness::PlacedControl* Live(uint32_t choice);
     void Judge(const std::string& where);
     void JudgeEnd();
@@ -219,6 +219,7 @@ private:
     size_t nullDcSeen_ = 0;
     size_t gdiErrorsSeen_ = 0;
     long heapBaseline_ = 0;
+    int nesting_ = 0;  // handlers running inside handlers
     std::vector<std::string> findings_;
 };
 
@@ -288,6 +289,9 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
     host_.reset(new harness::EmulatedHost(options));
     faultsOn_ = false;
     QuietPlatform();
+    // The clock moves only when an action moves it, so that a world runs the same each time.
+    harness::Platform().clockFrozen = true;
+    harness::Platform().tickCount = 100000;
     harness::Platform().forcedThemeActive = world_.themeActive;
     InstallFaults();
     harness::EmulatedHost& host = *host_;
@@ -299,8 +303,8 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
         if (name == "QORAGetGraphicsOrigin") originFailed_ = true;
         return true;
     };
-    host.onEvent = [this](harness::PlacedControl&, const std::string&) { Nested(1); };
-    host.onPerformAction = [this](void*) { Nested(1); };
+    host.onEvent = [this](harness::PlacedControl&, const std::string&) { Nested(); };
+    host.onPerformAction = [this](void*) { Nested(); };
     host.graphicsReleased = [this](harness::GraphicsObject& g) {
         if (g.offscreen || !g.control) return;
         if (!g.control->boundsKnown) boundsUnknown_ = true;
@@ -456,8 +460,8 @@ void WorldRun::Offscreen(harness::PlacedControl& c, const Action& action) {
     host.ReleaseObject(g);
 }
 
-void WorldRun::Nested(int depth) {
-    if (depth > 2 || live_.empty() || !faults_.Chance(world_.reentryRate)) return;
+void WorldRun::Nested() {
+    if (nesting_ >= 2 || live_.empty() || !faults_.Chance(world_.reentryRate)) return;
     // A handler of the user's: any action but placing and removing, on any control.
     Action nested;
     nested.kind = kRedraw + faults_.Below(kHostState - kRedraw + 1);
@@ -467,7 +471,9 @@ void WorldRun::Nested(int depth) {
     nested.x = static_cast<int32_t>(faults_.Next());
     nested.y = static_cast<int32_t>(faults_.Next());
     nested.seed = 0;
-    Do(nested, depth);
+    ++nesting_;
+    Do(nested, nesting_);
+    --nesting_;
 }
 
 void WorldRun::Do(const Action& action, int depth) {
@@ -721,10 +727,14 @@ Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen, 
             char text[64];
             snprintf(text, sizeof(text), "crash: exit code 0x%08lX", static_cast<unsigned long>(code));
             verdict.findings.push_back(text);
+            verdict.action = chosen.empty() ? 0 : chosen.size() - 1;  // unknown: every action stays in play
         } else if (code == 1) {
             FILE* f = fopen(verdictFile, "r");
+            // The child writes the index of the failing action, then its first finding.
+            char index[32] = {0};
             char text[1024] = {0};
             if (f) {
+                if (fgets(index, sizeof(index), f)) verdict.action = static_cast<size_t>(strtoul(index, nullptr, 10));
                 if (!fgets(text, sizeof(text), f)) text[0] = 0;
                 fclose(f);
             }
