@@ -40,13 +40,29 @@ WorldStrength SuiteStrength() {
 }
 
 WorldStrength StrengthFromEnvironment() {
+    // "full", or the suite's strength with the listed known faults switched back on.
+    WorldStrength s = SuiteStrength();
     const char* text = getenv("CLASSIC_RANDOM_STRENGTH");
-    if (text && std::string(text) == "full") {
-        WorldStrength s = FullStrength();
-        s.isolate = true;
-        return s;
+    std::stringstream list(text ? text : "");
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        if (item == "full") {
+            s = FullStrength();
+            s.isolate = true;
+        } else if (item == "allocations") {
+            s.allocationFailureRate = FullStrength().allocationFailureRate;
+            s.isolate = true;  // an allocation failure can still end the process
+        } else if (item == "clip") {
+            s.judgeOutsideWhenClipRefused = true;
+        } else if (item == "popup-dc") {
+            s.judgePopupArrowOutsideWhenDcRefused = true;
+        } else if (item == "bevel-no-graphics") {
+            s.judgeBevelButtonOutsideWithoutGraphics = true;
+        } else if (item == "isolate") {
+            s.isolate = true;
+        }
     }
-    return SuiteStrength();
+    return s;
 }
 
 namespace {

@@ -32,7 +32,9 @@ struct WorldStrength {
 WorldStrength FullStrength();
 // What the suite runs: everything but the faults known today (see the definition).
 WorldStrength SuiteStrength();
-// CLASSIC_RANDOM_STRENGTH=full or suite (the default).
+// CLASSIC_RANDOM_STRENGTH: unset or "suite" the suite's strength; "full"; or a list of the
+// known faults to judge on top of the suite's: allocations, clip, popup-dc,
+// bevel-no-graphics (and "isolate": each world in a process of its own).
 WorldStrength StrengthFromEnvironment();
 
 struct Action {
