@@ -5,7 +5,7 @@
 //   CLASSIC_RANDOM_ACTIONS  actions per world (60)
 //   CLASSIC_RANDOM_STRENGTH suite (the default: the faults known today are left out), full
 //                           (everything, each world in a process of its own), or a list of
-//                           known faults to judge too: allocations,clip,popup-dc,bevel-no-graphics
+//                           known faults to judge too: allocations,clip,popup-dc,bevel-no-graphics,unload
 //   CLASSIC_RANDOM_REPLAY   seed:i,j,k - RandomHost.Replay runs those actions of that world
 #include <gtest/gtest.h>
 
@@ -66,8 +66,9 @@ TEST(RandomHost, Worlds) {
         if (again.Passed()) again = verdict;
         ADD_FAILURE() << Report(world, again, shortest);
     }
-    printf("random host: %u worlds from seed %u, %zu actions each, %s strength\n", count, first, ActionsPerWorld(),
-           strength.isolate ? "full" : "suite");
+    const char* named = getenv("CLASSIC_RANDOM_STRENGTH");
+    printf("random host: %u worlds from seed %u, %zu actions each, strength %s\n", count, first, ActionsPerWorld(),
+           named && *named ? named : "suite");
     for (const auto& k : seedsByKind) {
         std::string seeds;
         for (uint32_t s : k.second) seeds += " " + std::to_string(s);

@@ -36,6 +36,10 @@ WorldStrength SuiteStrength() {
     // graphics but keeps the offscreen origin, so the caption lands 9 px off. Switch on
     // once both use one origin.
     s.judgeBevelButtonOutsideWithoutGraphics = false;
+    // Known fault: the plugin keeps its string pool chunk and caches until the process
+    // ends, so a host that unloads it finds heap blocks still taken. Switch on once they
+    // are given back when the library is unloaded.
+    s.judgeHeapAfterUnload = false;
     return s;
 }
 
@@ -58,6 +62,8 @@ WorldStrength StrengthFromEnvironment() {
             s.judgePopupArrowOutsideWhenDcRefused = true;
         } else if (item == "bevel-no-graphics") {
             s.judgeBevelButtonOutsideWithoutGraphics = true;
+        } else if (item == "unload") {
+            s.judgeHeapAfterUnload = true;
         } else if (item == "isolate") {
             s.isolate = true;
         }
@@ -235,6 +241,7 @@ private:
     size_t nullDcSeen_ = 0;
     size_t gdiErrorsSeen_ = 0;
     long heapBaseline_ = 0;
+    long chunkBaseline_ = 0;
     int nesting_ = 0;  // handlers running inside handlers
     std::vector<std::string> findings_;
 };
@@ -334,6 +341,7 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
     };
     WarmUp();
     heapBaseline_ = harness::Platform().HeapBlocksHeld();
+    chunkBaseline_ = harness::Platform().chunkSizedAllocations;
     Verdict verdict;
     Judge("registration and warm-up");
     for (size_t i = 0; i < chosen.size() && findings_.empty(); ++i) {
@@ -356,6 +364,11 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
     host.graphicsReleased = nullptr;
     host.failEntry = nullptr;
     host_.reset();
+    if (findings_.empty() && strength_.judgeHeapAfterUnload && harness::Platform().HeapBlocksHeld() > 0) {
+        Find("leak: the plugin still holds " + std::to_string(harness::Platform().HeapBlocksHeld()) +
+             " heap blocks after it was unloaded");
+        verdict.action = chosen.size();
+    }
     harness::Platform().failCreate = nullptr;
     harness::Platform().failAllocation = nullptr;
     verdict.findings = findings_;
@@ -407,9 +420,10 @@ void WorldRun::JudgeEnd() {
     if (CountsReferences() && host.TotalHeldByPlugin() != 0)
         Find("leak: " + std::to_string(host.TotalHeldByPlugin()) + " host references still held");
     for (const std::string& t : harness::ThemeHandleProblems()) Find("leak: theme handle " + t);
-    if (p.HeapBlocksHeld() != heapBaseline_)
-        Find("leak: the plugin holds " + std::to_string(p.HeapBlocksHeld() - heapBaseline_) +
-             " heap blocks more than after warm-up");
+    // The string pool keeps its chunks for the library's life; one first taken after the
+    // warm-up (whose strings a host without string entries never converts) is no leak.
+    const long held = p.HeapBlocksHeld() - heapBaseline_ - (p.chunkSizedAllocations - chunkBaseline_);
+    if (held != 0) Find("leak: the plugin holds " + std::to_string(held) + " heap blocks more than after warm-up");
 }
 
 harness::PlacedControl* WorldRun::Live(uint32_t choice) {

@@ -23,6 +23,8 @@ struct WorldStrength {
     bool judgeOutsideWhenClipRefused = true;
     bool judgePopupArrowOutsideWhenDcRefused = true;
     bool judgeBevelButtonOutsideWithoutGraphics = true;
+    // Once the host has unloaded the plugin, every heap block it took is given back.
+    bool judgeHeapAfterUnload = true;
     // Each world, and each candidate while minimising, runs in a process of its own, so
     // that a crash is a finding like any other.
     bool isolate = false;
@@ -34,7 +36,7 @@ WorldStrength FullStrength();
 WorldStrength SuiteStrength();
 // CLASSIC_RANDOM_STRENGTH: unset or "suite" the suite's strength; "full"; or a list of the
 // known faults to judge on top of the suite's: allocations, clip, popup-dc,
-// bevel-no-graphics (and "isolate": each world in a process of its own).
+// bevel-no-graphics, unload (and "isolate": each world in a process of its own).
 WorldStrength StrengthFromEnvironment();
 
 struct Action {
