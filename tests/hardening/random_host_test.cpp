@@ -37,6 +37,7 @@ std::string Report(const hardening::World& world, const hardening::Verdict& verd
     std::string text = "world " + hardening::Describe(world) + "\n  " + verdict.findings.front() + "\n";
     text += "  shortest action list that reproduces it (" + std::to_string(chosen.size()) + " of " +
             std::to_string(world.actions.size()) + "):\n";
+    if (chosen.empty()) text += "    none: found at registration or in the warm-up before the first action\n";
     for (size_t i : chosen) text += "    [" + std::to_string(i) + "] " + hardening::Describe(world.actions[i]) + "\n";
     text += "  replay: CLASSIC_RANDOM_REPLAY=" + hardening::ReplayText(world.seed, chosen) +
             " CLASSIC_RANDOM_ACTIONS=" + std::to_string(world.actions.size()) + " --gtest_filter=RandomHost.Replay\n";
