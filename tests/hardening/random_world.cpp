@@ -224,6 +224,7 @@ private:
     int32_t PointX(harness::PlacedControl& c, uint32_t kind, int32_t raw);
     int32_t PointY(harness::PlacedControl& c, uint32_t kind, int32_t raw);
     void Offscreen(harness::PlacedControl& c, const Action& action);
+    void OffscreenWithoutGraphics(harness::PlacedControl& c);
 
     const World& world_;
     const WorldStrength& strength_;
@@ -237,6 +238,8 @@ private:
     bool withoutGraphics_ = false;
     bool boundsUnknown_ = false;  // GetControlBounds failed: where the control draws is open
     bool originFailed_ = false;   // QORAGetGraphicsOrigin failed: the bounds are not shifted
+    bool anyFault_ = false;       // anything at all refused or failed
+    int controlGraphicsReleased_ = 0;
     size_t errorsSeen_ = 0;
     size_t nullDcSeen_ = 0;
     size_t gdiErrorsSeen_ = 0;
@@ -260,10 +263,15 @@ void WorldRun::InstallFaults() {
         const bool region = std::string(kind) == "region";
         const bool refused = faults_.Chance(region ? world_.clipFailureRate : world_.gdiFailureRate);
         if (refused && region) clipRefused_ = true;
+        if (refused) anyFault_ = true;
         return refused;
     };
     if (world_.allocationFailureRate > 0)
-        p.failAllocation = [this](const char*, size_t) { return faultsOn_ && faults_.Chance(world_.allocationFailureRate); };
+        p.failAllocation = [this](const char*, size_t) {
+            const bool refused = faultsOn_ && faults_.Chance(world_.allocationFailureRate);
+            if (refused) anyFault_ = true;
+            return refused;
+        };
     else
         p.failAllocation = nullptr;
 }
@@ -321,6 +329,7 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
     host.failEntry = [this](const char* entry) {
         if (!faultsOn_ || !faults_.Chance(world_.entryFailureRate)) return false;
         const std::string name = entry;
+        anyFault_ = true;
         if (name == "QORAGraphicsDC") dcRefused_ = true;
         if (name == "GetControlBounds") boundsUnknown_ = true;
         if (name == "QORAGetGraphicsOrigin") originFailed_ = true;
@@ -330,6 +339,7 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
     host.onPerformAction = [this](void*) { Nested(); };
     host.graphicsReleased = [this](harness::GraphicsObject& g) {
         if (g.offscreen || !g.control) return;
+        ++controlGraphicsReleased_;
         if (!g.control->boundsKnown) boundsUnknown_ = true;
         const std::string name = g.control->Definition().name;
         for (const std::string& change : harness::DcStateChanges(g.initialState, harness::CaptureDcState(g.Dc())))
@@ -347,7 +357,7 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
     for (size_t i = 0; i < chosen.size() && findings_.empty(); ++i) {
         const Action& action = world_.actions[chosen[i]];
         faults_ = Random(action.seed);
-        clipRefused_ = dcRefused_ = withoutGraphics_ = originFailed_ = false;
+        clipRefused_ = dcRefused_ = withoutGraphics_ = originFailed_ = anyFault_ = false;
         boundsUnknown_ = !host.Knows("GetControlBounds");
         faultsOn_ = true;
         Do(action, 0);
@@ -490,6 +500,33 @@ void WorldRun::Offscreen(harness::PlacedControl& c, const Action& action) {
     host.ReleaseObject(g);
 }
 
+// Given no graphics, the bevel button and the arrows take the control's own and draw on
+// screen: what lands there is what a redraw draws.
+void WorldRun::OffscreenWithoutGraphics(harness::PlacedControl& c) {
+    withoutGraphics_ = true;
+    const std::string name = c.Definition().name;
+    const int released = controlGraphicsReleased_;
+    const bool faultBefore = anyFault_;
+    c.OffscreenRedraw(nullptr);
+    const bool borrows = name == "BevelButton" || name == "LittleArrows" || name == "UpDownArrows";
+    if (!borrows || controlGraphicsReleased_ == released || faultBefore || anyFault_ || boundsUnknown_) return;
+    if (name == "BevelButton" && !strength_.judgeBevelButtonOutsideWithoutGraphics) return;
+    harness::Surface& window = host_->WindowSurface();
+    const HostRect b = c.bounds;
+    std::vector<COLORREF> drawn;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) drawn.push_back(window.Pixel(x, y));
+    c.Redraw();
+    if (anyFault_) return;
+    int differing = 0;
+    size_t i = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) differing += drawn[i++] != window.Pixel(x, y);
+    if (differing)
+        Find("drawing " + name + ": an offscreen redraw given no graphics differs from a redraw in " +
+             std::to_string(differing) + " pixels, bounds " + BoundsText(b));
+}
+
 void WorldRun::Nested() {
     if (nesting_ >= 2 || live_.empty() || !faults_.Chance(world_.reentryRate)) return;
     // A handler of the user's: any action but placing and removing, on any control.
@@ -542,10 +579,7 @@ void WorldRun::DoOn(harness::PlacedControl& c, const Action& action, int depth) 
     switch (action.kind) {
         case kRedraw: c.Redraw(); break;
         case kOffscreen: Offscreen(c, action); break;
-        case kOffscreenWithoutGraphics:
-            withoutGraphics_ = true;
-            c.OffscreenRedraw(nullptr);
-            break;
+        case kOffscreenWithoutGraphics: OffscreenWithoutGraphics(c); break;
         case kClick: {
             c.MouseDown(x, y, static_cast<int32_t>(action.c & 0xF));
             const uint32_t drags = action.c % 4;
