@@ -782,12 +782,17 @@ Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen, 
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
         verdict.findings.push_back("harness: could not start " + command);
     } else {
-        WaitForSingleObject(process.hProcess, INFINITE);
+        // A world runs in well under a second; one that runs for minutes hangs.
+        const bool hung = WaitForSingleObject(process.hProcess, 120000) == WAIT_TIMEOUT;
+        if (hung) TerminateProcess(process.hProcess, 0xDEAD);
         DWORD code = 0;
         GetExitCodeProcess(process.hProcess, &code);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        if (code != 0 && code != 1) {
+        if (hung) {
+            verdict.findings.push_back("hang: the world ran for two minutes");
+            verdict.action = chosen.empty() ? 0 : chosen.size() - 1;
+        } else if (code != 0 && code != 1) {
             char text[64];
             snprintf(text, sizeof(text), "crash: exit code 0x%08lX", static_cast<unsigned long>(code));
             verdict.findings.push_back(text);
