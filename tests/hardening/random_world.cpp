@@ -723,7 +723,8 @@ std::string Describe(const Action& a) {
         const HostRect b = BoundsFor(a.b, a.x, a.y);
         s << " " << kClasses[a.a % 10] << " " << BoundsText(b);
     } else {
-        s << " on live control " << a.a << " (b " << a.b << ", c " << a.c << ", x " << a.x << ", y " << a.y << ")";
+        // The control is the live one at a.a modulo the number alive then.
+        s << " on live control choice " << a.a << " (b " << a.b << ", c " << a.c << ", x " << a.x << ", y " << a.y << ")";
     }
     return s.str();
 }
