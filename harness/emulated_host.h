@@ -136,8 +136,12 @@ public:
     int HeldByPlugin(const void* handle) const;
     int TotalHeldByPlugin() const;
     // A reference the plugin returned from a getter or method, owned by the host from now on.
+    // A host without the entry that locks strings (or objects) cannot have been given a lock
+    // on one: it borrows the value and takes nothing over.
     void TakeFromPlugin(const void* handle) {
-        if (handle) ++counts_[handle].returned;
+        if (!handle) return;
+        if (StringRecord(const_cast<void*>(handle)) ? !Knows("QORALockString") : !Knows("QORALockObject")) return;
+        ++counts_[handle].returned;
     }
     // Misuse seen: unlocks of dead or unknown handles, counts below zero.
     const std::vector<std::string>& Errors() const { return errors_; }

@@ -46,6 +46,11 @@ HPEN WINAPI HookCreatePenIndirect(const LOGPEN* pen) {
     if (Fails("pen")) return nullptr;
     return static_cast<HPEN>(Track(real(pen), "pen"));
 }
+HPEN WINAPI HookExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD count, const DWORD* dashes) {
+    REAL("gdi32.dll", ExtCreatePen);
+    if (Fails("pen")) return nullptr;
+    return static_cast<HPEN>(Track(real(style, width, brush, count, dashes), "pen"));
+}
 HBRUSH WINAPI HookCreateSolidBrush(COLORREF colour) {
     REAL("gdi32.dll", CreateSolidBrush);
     if (Fails("brush")) return nullptr;
@@ -430,6 +435,7 @@ void InstallPlatformHooks(HMODULE module) {
     static const Patch patches[] = {
         {"gdi32.dll", "CreatePen", reinterpret_cast<void*>(HookCreatePen)},
         {"gdi32.dll", "CreatePenIndirect", reinterpret_cast<void*>(HookCreatePenIndirect)},
+        {"gdi32.dll", "ExtCreatePen", reinterpret_cast<void*>(HookExtCreatePen)},
         {"gdi32.dll", "CreateSolidBrush", reinterpret_cast<void*>(HookCreateSolidBrush)},
         {"gdi32.dll", "CreateBrushIndirect", reinterpret_cast<void*>(HookCreateBrushIndirect)},
         {"gdi32.dll", "CreateHatchBrush", reinterpret_cast<void*>(HookCreateHatchBrush)},

@@ -19,6 +19,10 @@ if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
   # Native sanitizer and fuzzer builds of the portable text code.
   for p in clang libclang-rt-14-dev; do have_pkg "$p" || need+=("$p"); done
 fi
+if [ "${CLASSIC_PAGE_CHECK:-0}" = 1 ]; then
+  # The test command's check of the gallery and reference pages in a headless browser.
+  for p in chromium python3; do have_pkg "$p" || need+=("$p"); done
+fi
 
 if [ ${#need[@]} -eq 0 ]; then exit 0; fi
 

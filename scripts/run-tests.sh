@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the plugin and every test, then runs the whole suite through Wine under one
-# virtual X display.
+# virtual X display. The suite also writes dist/ as the main command does and checks its
+# pages in headless Chromium (set CLASSIC_PAGE_CHECK=0 to leave the browser out).
 set -euo pipefail
+export CLASSIC_PAGE_CHECK=${CLASSIC_PAGE_CHECK:-1}
 source "$(dirname "$0")/prepare-build.sh"
 if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
   # Sanitizer and fuzzer checks of the portable text code, before the suite.

@@ -246,9 +246,17 @@ void QORAGetGraphicsOrigin(HostGraphics graphics, int32_t* x, int32_t* y) {
         f(graphics, x, y);
 }
 
+namespace {
+
+// The buffer address in a host string's second word; null for a null string.
+const unsigned char* StringBuffer(HostString s) {
+    return s ? *reinterpret_cast<unsigned char* const*>(static_cast<char*>(s) + 4) : nullptr;
+}
+
+}  // namespace
+
 const char* StringText(HostString s) {
-    if (!s) return "";
-    const unsigned char* buffer = *reinterpret_cast<unsigned char* const*>(static_cast<char*>(s) + 4);
+    const unsigned char* buffer = StringBuffer(s);
     return buffer ? reinterpret_cast<const char*>(buffer + 1) : "";
 }
 
@@ -256,7 +264,9 @@ uint32_t TextByteLength(HostString s, const char* text) {
     if (!text) return 0;
     const uint32_t encoding = s ? QORAGetStringEncoding(s) : 0;
     const bool utf16 = encoding >= 0x100 && encoding <= 0x1FF;
-    if (utf16 && text == StringText(s)) return *reinterpret_cast<const uint32_t*>(static_cast<char*>(s) + 12);
+    // The length word counts the characters of a buffer; a string without one reads as the
+    // empty text, whatever its length word says.
+    if (utf16 && text == StringText(s) && StringBuffer(s)) return *reinterpret_cast<const uint32_t*>(static_cast<char*>(s) + 12);
     return static_cast<uint32_t>(strlen(text));
 }
 

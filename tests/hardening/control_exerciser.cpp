@@ -102,11 +102,19 @@ bool Is(const std::string& type, const char* a) {
     return lower == a;
 }
 
-// A string or object result is a reference of the caller's, which the host gives back.
+// A string or object result is a reference of the caller's, which the host gives back. A
+// host without the entry that locks it was handed no reference of its own and gives none.
 void ReleaseResult(harness::EmulatedHost& host, const std::string& type, void* result) {
     if (Is(type, "string") || Is(type, "picture")) host.TakeFromPlugin(result);
-    if (Is(type, "string")) host.Release(result);
-    else if (Is(type, "picture")) host.ReleaseObject(result);
+    if (Is(type, "string") && host.Knows("QORALockString")) host.Release(result);
+    else if (Is(type, "picture") && host.Knows("QORALockObject")) host.ReleaseObject(result);
+}
+
+// What a getter returned, given back by the host. A direct getter is the host's own read,
+// with its own reference; a getter function hands over a lock, which only a host with the
+// locking entry can have been given: one without it borrowed the value.
+void ReleaseRead(harness::EmulatedHost& host, const PropertyEntry& row, void* s) {
+    if (row.getter == DIRECT_ACCESS || host.Knows("QORALockString")) host.Release(s);
 }
 
 int32_t Argument(harness::EmulatedHost& host, const std::string& type, int32_t value,
@@ -140,13 +148,13 @@ void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& c, 
         const std::string name = row.name ? row.name : "";
         const std::string type = row.type ? row.type : "";
         if (Is(type, "string")) {
-            host.Release(c.GetString(name));
+            ReleaseRead(host, row, c.GetString(name));
             void* s = host.NewString("Caption &" + name);
             c.SetString(name, s);
             c.SetString(name, s);  // the same value again
             host.Release(s);
             c.Redraw();
-            host.Release(c.GetString(name));
+            ReleaseRead(host, row, c.GetString(name));
             c.SetString(name, nullptr);
             c.Redraw();
             continue;

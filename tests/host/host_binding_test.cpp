@@ -129,6 +129,26 @@ TEST_F(HostBinding, StringTextReadsTheBufferAfterItsLengthByte) {
     EXPECT_STREQ("Caption", host::StringGetCString(s));
 }
 
+// A string whose buffer word is null reads as the empty text, and its length word, which
+// counts only characters in a buffer, is not taken for the length of that text.
+TEST_F(HostBinding, AStringWithoutABufferIsEmptyWhateverItsLengthWord) {
+    Use(harness::HostOptions());
+    for (uint32_t encoding : {0x100u, 0x08000100u}) {
+        SCOPED_TRACE(encoding);
+        HostString s = host_->NewString(std::string(64, 'A'), encoding);
+        harness::HostStringRecord* record = host_->StringRecord(s);
+        uint8_t* buffer = record->buffer;
+        record->buffer = nullptr;
+        ASSERT_EQ(64u, record->length);
+        const char* text = host::StringText(s);
+        EXPECT_STREQ("", text);
+        EXPECT_EQ(0u, host::TextByteLength(s, text));
+        record->buffer = buffer;
+        EXPECT_EQ(64u, host::TextByteLength(s, host::StringText(s)));
+        host_->Release(s);
+    }
+}
+
 // A real host frees a string or object when its count reaches zero; the emulated host
 // keeps the record to catch the plugin using it after that.
 TEST_F(HostBinding, EmulatedHostReportsUseOfWhatWasReleased) {

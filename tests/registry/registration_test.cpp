@@ -65,10 +65,18 @@ TEST(Registration, TenClassesInOrderWithTheirHeaders) {
     }
 }
 
-TEST(Registration, PairsShareTheirBehaviourTable) {
+// The busy wheels share one behaviour table. The two arrow classes have event tables of
+// their own (the host writes each class's identifiers into its table), so their callbacks
+// that fire events are each class's own; every other slot is shared.
+TEST(Registration, PairsShareTheirBehaviour) {
     harness::EmulatedHost host;
     EXPECT_EQ(host.Definition("ChasingArrows")->behaviour, host.Definition("ProgressWheel")->behaviour);
-    EXPECT_EQ(host.Definition("LittleArrows")->behaviour, host.Definition("UpDownArrows")->behaviour);
+    const ControlDefinition* little = host.Definition("LittleArrows");
+    const ControlDefinition* upDown = host.Definition("UpDownArrows");
+    EXPECT_NE(little->events, upDown->events);
+    EXPECT_EQ(little->behaviour->construct, upDown->behaviour->construct);
+    EXPECT_EQ(little->behaviour->redraw, upDown->behaviour->redraw);
+    EXPECT_NE(little->behaviour->mouseDown, upDown->behaviour->mouseDown);
 }
 
 TEST(Registration, ResolverThatKnowsNothingRegistersNothing) {

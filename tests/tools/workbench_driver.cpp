@@ -3,10 +3,14 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "tools/common/wide_text.h"
 #include "tools/workbench/bench_protocol.h"
 
 namespace workbench_test {
 namespace {
+
+using tools::Utf8;
+using tools::Wide;
 
 // Only a guard against a workbench that hangs; every wait ends as soon as it answers.
 const DWORD kAnswerGuard = 60000;
@@ -47,6 +51,12 @@ HWND WindowOf(DWORD processId, const wchar_t* className, bool onlyVisible) {
 }
 
 UINT SyncMessage() { return RegisterWindowMessageW(workbench::kSyncMessageName); }
+
+bool IsClass(HWND window, const wchar_t* name) {
+    wchar_t className[64] = {0};
+    GetClassNameW(window, className, 63);
+    return _wcsicmp(className, name) == 0;
+}
 
 }  // namespace
 
@@ -136,6 +146,52 @@ std::string WorkbenchDriver::StatusText() const {
     std::string narrow;
     for (const wchar_t* p = text; *p; ++p) narrow += *p < 0x80 ? static_cast<char>(*p) : '?';
     return narrow;
+}
+
+bool WorkbenchDriver::Choose(int id, const std::string& item) {
+    HWND box = GetDlgItem(window_, id);
+    if (!box) return false;
+    const std::wstring text = Wide(item);
+    const bool list = IsClass(box, L"ListBox");
+    const LRESULT index = SendMessageW(box, list ? LB_FINDSTRING : CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str()));
+    if (index < 0) return false;
+    SendMessageW(box, list ? LB_SETCURSEL : CB_SETCURSEL, index, 0);
+    PostMessageW(window_, WM_COMMAND, MAKEWPARAM(id, list ? LBN_SELCHANGE : CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    return Sync();
+}
+
+bool WorkbenchDriver::Type(int id, const std::string& text) {
+    HWND edit = GetDlgItem(window_, id);
+    if (!edit) return false;
+    const std::wstring wide = Wide(text);
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    return Sync();
+}
+
+bool WorkbenchDriver::ClickButton(int id) {
+    HWND button = GetDlgItem(window_, id);
+    if (!button || !IsWindowEnabled(button)) return false;
+    PostMessageW(button, BM_CLICK, 0, 0);
+    return Sync();
+}
+
+std::string WorkbenchDriver::WindowText(int id) const {
+    wchar_t text[1024] = {0};
+    SendMessageW(GetDlgItem(window_, id), WM_GETTEXT, 1023, reinterpret_cast<LPARAM>(text));
+    return Utf8(text);
+}
+
+std::vector<std::string> WorkbenchDriver::ListItems(int id) const {
+    HWND box = GetDlgItem(window_, id);
+    std::vector<std::string> items;
+    const LRESULT count = SendMessageW(box, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring text(SendMessageW(box, LB_GETTEXTLEN, i, 0) + 1, L'\0');
+        text.resize(SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0])));
+        items.push_back(Utf8(text));
+    }
+    return items;
 }
 
 Screenshot WorkbenchDriver::Shoot() {

@@ -44,6 +44,16 @@ public:
     bool Sync(unsigned request = 0);
 
     std::string StatusText() const;
+
+    // The inspector and the event log, as a user works them: choose the item of a combo or
+    // list box (an exact entry, or the first list entry that starts with the text) as a
+    // click would, type into an edit, click a button or check box. Each waits until the
+    // workbench has handled it; false when the item or window is not there.
+    bool Choose(int id, const std::string& item);
+    bool Type(int id, const std::string& text);
+    bool ClickButton(int id);
+    std::string WindowText(int id) const;
+    std::vector<std::string> ListItems(int id) const;
     Screenshot Shoot();
 
 private:

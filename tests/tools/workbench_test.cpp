@@ -2,10 +2,19 @@
 // through posted messages, its status line read and its window's pixels read back.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <string.h>
 
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cell_renderer.h"
+#include "gallery_cell.h"
+#include "png_file.h"
 #include "tests/tools/workbench_driver.h"
 #include "tools/workbench/bench_layout.h"
+#include "tools/common/visual_styles.h"
+#include "tools/workbench/bench_protocol.h"
 
 namespace {
 
@@ -44,6 +53,38 @@ protected:
 
     WorkbenchDriver bench;
 };
+
+// The gallery's cell of a class in a state, rendered here on the workbench's face colour.
+gallery::RenderedCell GalleryCell(const std::string& className, const std::string& state) {
+    for (const gallery::Cell& cell : gallery::AllCells()) {
+        if (className != cell.className || state != cell.state) continue;
+        const gallery::CellSize size = gallery::ControlSize(cell);
+        return gallery::RenderCell(cell, size.width + 16, size.height + 16, GetSysColor(COLOR_BTNFACE));
+    }
+    ADD_FAILURE() << "no gallery cell " << className << ", " << state;
+    return gallery::RenderedCell();
+}
+
+// Pixels of the control on the workbench that differ from the same place of the cell.
+int DifferencesFromCell(const Screenshot& shot, const RECT& bounds, const gallery::RenderedCell& cell) {
+    if (!cell.canvas || shot.pixels.empty()) return -1;
+    const RECT& c = cell.bounds;
+    if (c.right - c.left != bounds.right - bounds.left || c.bottom - c.top != bounds.bottom - bounds.top) return -1;
+    int count = 0;
+    for (int y = 0; y < c.bottom - c.top; ++y)
+        for (int x = 0; x < c.right - c.left; ++x)
+            if (shot.At(bounds.left + x, bounds.top + y) != cell.canvas->Pixel(c.left + x, c.top + y)) ++count;
+    return count;
+}
+
+// Keeps a screenshot in the test's folder of the build tree, for a person to look at.
+void KeepShot(const Screenshot& shot, const wchar_t* name) {
+    if (shot.pixels.empty()) return;
+    harness::Surface surface(shot.width, shot.height, RGB(0, 0, 0));
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) surface.SetPixelValue(x, y, shot.At(x, y));
+    gallery::WritePng(surface, name);
+}
 
 // Each workbench start costs a few seconds under Wine, so one start serves a whole
 // scenario of clicks.
@@ -125,6 +166,119 @@ TEST_F(WorkbenchTest, TabMovesFocusAndSpaceClicksTheFocusedButton) {
         "ToggleButton.GotFocus()  |  PushButton.LostFocus()  |  PushButton.Action()  |  receiver.PerformAction  |  "
         "PushButton.MouseDown(40, 12)  |  PushButton.GotFocus()",
         bench.StatusText());
+}
+
+// Properties changed through the inspector, each compared with the gallery's cell of the
+// same state: the control on the workbench must look exactly like it.
+TEST_F(WorkbenchTest, InspectorStoresPropertiesAndTheControlLooksLikeItsGalleryCell) {
+    struct Case {
+        const char* item;
+        const char* property;
+        const char* value;        // as the value box offers it
+        const char* shown;        // the property's line afterwards, up to its type
+        const char* cellState;    // the gallery's cell of the class in that state
+    };
+    const Case cases[] = {
+        {"PopupArrow", "Facing", "6 SmallUp", "Facing = 6 (SmallUp)", "Facing 6: up, small"},
+        {"PopupArrow", "Facing", "1 LargeLeft", "Facing = 1 (LargeLeft)", "Facing 1: left, large"},
+        {"Placard", "Value", "True", "Value = True", "Value on"},
+        {"DisclosureTriangle", "Value", "True", "Value = True", "open (Value on)"},
+        {"DisclosureTriangle", "Value", "False", "Value = False", "closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.property + " " + c.value);
+        ASSERT_TRUE(bench.Choose(workbench::kPickId, c.item));
+        ASSERT_TRUE(bench.Choose(workbench::kPropertiesId, std::string(c.property) + " = "));
+        ASSERT_TRUE(bench.Choose(workbench::kValueId, c.value));
+        ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
+        bool listed = false;
+        for (const std::string& line : bench.ListItems(workbench::kPropertiesId))
+            listed = listed || line.compare(0, strlen(c.shown) + 4, std::string(c.shown) + "    ") == 0;
+        EXPECT_TRUE(listed) << c.shown;
+        const Screenshot shot = bench.Shoot();
+        const workbench::BenchItem& item = Item(c.item);
+        EXPECT_EQ(0, DifferencesFromCell(shot, Bounds(c.item), GalleryCell(item.className, c.cellState)));
+    }
+    // Of the stores, only the triangle's Value setter fires an event: Action, each time.
+    EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.Action()", bench.StatusText());
+    KeepShot(bench.Shoot(), tools::VisualStylesActive() ? L"workbench-themed.png" : L"workbench-classic.png");
+}
+
+// Methods called and texts given in another encoding through the inspector; events in the
+// scrolling log with their times.
+TEST_F(WorkbenchTest, InspectorCallsMethodsTakesTextsInAnEncodingAndTheLogKeepsTimes) {
+    ASSERT_TRUE(bench.Choose(workbench::kPickId, "MenuButton"));
+    ASSERT_TRUE(bench.Choose(workbench::kMethodId, "DeleteAllRows"));
+    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
+    EXPECT_EQ("DeleteAllRows called", bench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(bench.Choose(workbench::kMethodId, "AddRow(text As String)"));
+    ASSERT_TRUE(bench.Type(workbench::kArgumentsId, "Alpha, beta"));
+    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
+    ASSERT_TRUE(bench.Choose(workbench::kMethodId, "List(row As Integer) As String"));
+    ASSERT_TRUE(bench.Type(workbench::kArgumentsId, "0"));
+    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
+    EXPECT_EQ("List returned \"Alpha, beta\"", bench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(bench.Type(workbench::kArgumentsId, "x"));
+    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
+    EXPECT_EQ("argument 1 must be a number", bench.WindowText(workbench::kOutcomeId));
+
+    // A caption in Shift-JIS reads back as the same characters.
+    ASSERT_TRUE(bench.Choose(workbench::kPickId, "PushButton"));
+    ASSERT_TRUE(bench.Choose(workbench::kEncodingId, "Shift-JIS"));
+    ASSERT_TRUE(bench.Choose(workbench::kPropertiesId, "Caption = "));
+    ASSERT_TRUE(bench.Type(workbench::kValueId, "\xE6\x97\xA5\xE6\x9C\xAC"));  // 日本
+    ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
+    EXPECT_EQ("Caption = \"\xE6\x97\xA5\xE6\x9C\xAC\"", bench.WindowText(workbench::kOutcomeId));
+    // A name the property does not know is refused.
+    ASSERT_TRUE(bench.Choose(workbench::kPropertiesId, "Bevel = "));
+    ASSERT_TRUE(bench.Type(workbench::kValueId, "Sideways"));
+    ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
+    EXPECT_EQ("not a number or a value's name: Sideways", bench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(bench.Type(workbench::kValueId, "TwoRings"));
+    ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
+    EXPECT_EQ("Bevel = 1 (TwoRings)", bench.WindowText(workbench::kOutcomeId));
+
+    EXPECT_TRUE(bench.ListItems(workbench::kEventLogId).empty());
+    ClickCentre("Placard");
+    ClickCentre("ToggleButton");
+    const std::vector<std::string> log = bench.ListItems(workbench::kEventLogId);
+    ASSERT_EQ(4u, log.size());
+    const char* const events[] = {"Placard.MouseDown(32, 20)", "ToggleButton.GotFocus()",
+                                  "ToggleButton.MouseDown(40, 12)", "ToggleButton.Action()"};
+    const std::regex stamp("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\.[0-9]{3}  (.*)");
+    for (size_t i = 0; i < log.size(); ++i) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(log[i], match, stamp)) << log[i];
+        EXPECT_EQ(events[i], match[1].str());
+    }
+    // The inspector follows the control clicked last, with the value the click changed.
+    EXPECT_EQ("ToggleButton", bench.WindowText(workbench::kPickId));
+    bool toggled = false;
+    for (const std::string& line : bench.ListItems(workbench::kPropertiesId))
+        toggled = toggled || line.compare(0, 13, "Value = True ") == 0;
+    EXPECT_TRUE(toggled);
+}
+
+// The look switch restarts the controls in the other look and back again, to the pixel.
+TEST_F(WorkbenchTest, TheLookSwitchRestartsTheControlsInTheOtherLookAndBack) {
+    const Screenshot first = bench.Shoot();
+    ASSERT_FALSE(first.pixels.empty());
+    ASSERT_TRUE(bench.ClickButton(workbench::kThemedId));
+    const Screenshot other = bench.Shoot();
+    ASSERT_TRUE(bench.ClickButton(workbench::kThemedId));
+    const Screenshot back = bench.Shoot();
+    const RECT area = {0, 0, workbench::kBenchWidth, workbench::kBenchHeight};
+    // All but the two wheels, which go on turning meanwhile.
+    EXPECT_EQ(back.Differences(first, Bounds("ChasingArrows")) + back.Differences(first, Bounds("ProgressWheel")),
+              back.Differences(first, area));
+    // Where visual styles are on, the toolbar button changes its look.
+    if (tools::VisualStylesActive()) {
+        EXPECT_GT(other.Differences(first, Bounds("ToolbarButton")), 0);
+    }
+    const std::vector<std::string> log = bench.ListItems(workbench::kEventLogId);
+    ASSERT_EQ(2u, log.size());
+    EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "off" : "on") + " --", log[0]);
+    EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "on" : "off") + " --", log[1]);
 }
 
 }  // namespace

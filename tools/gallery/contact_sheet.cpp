@@ -133,6 +133,7 @@ void DrawCell(HDC dc, harness::Surface& sheet, const Section& section, const Cel
     NoteReport(cell, rendered, report);
 
     const RECT body = {x, y, x + section.CellWidth(), y + bodyHeight};
+    report.cellBodies.push_back(body);
     Fill(dc, body, face);
     sheet.CopyFrom(*rendered.canvas, 0, 0, canvasWidth, bodyHeight, x, y);
     const RECT& b = rendered.bounds;

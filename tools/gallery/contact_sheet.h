@@ -2,6 +2,8 @@
 // labelled with its class and state, under a title naming the look.
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ struct SheetReport {
     int drawn = 0;
     std::vector<std::string> notDrawn;  // classes without a redraw slot yet
     std::vector<std::string> problems;  // "Class, state: problem"
+    std::vector<RECT> cellBodies;       // where each cell's control and magnified copy lie, in table order
 };
 
 std::unique_ptr<harness::Surface> RenderSheet(const std::vector<Cell>& cells, const std::string& title,

@@ -1,5 +1,6 @@
 // The gallery: renders the contact sheet of one look, or writes the index page.
 //   gallery --out <folder> --look classic|themed   writes <folder>\<look>.png
+//           [--crops <folder>]                     and each cell as <folder>\<look>-<n>.png
 //   gallery --out <folder> --index                 writes <folder>\index.html
 // Prints the path of every file written; reports cells that misuse the host on stderr.
 #include <windows.h>
@@ -8,16 +9,18 @@
 
 #include <string>
 
+#include "cell_crops.h"
 #include "contact_sheet.h"
 #include "gallery_cell.h"
 #include "html_index.h"
 #include "looks.h"
 #include "png_file.h"
+#include "tools/common/visual_styles.h"
 
 namespace {
 
 int Usage() {
-    fprintf(stderr, "usage: gallery --out <folder> (--look classic|themed | --index)\n");
+    fprintf(stderr, "usage: gallery --out <folder> (--look classic|themed [--crops <folder>] | --index)\n");
     return 2;
 }
 
@@ -27,23 +30,13 @@ std::string Narrow(const std::wstring& wide) {
     return ascii;
 }
 
-// Whether visual styles are active for this process, asked of the library itself.
-bool VisualStylesActive() {
-    HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
-    if (!uxtheme) return false;
-    auto isThemeActive = reinterpret_cast<BOOL(WINAPI*)()>(GetProcAddress(uxtheme, "IsThemeActive"));
-    const bool active = isThemeActive && isThemeActive();
-    FreeLibrary(uxtheme);
-    return active;
-}
-
 void PrintPath(const std::wstring& path) {
     fwprintf(stdout, L"%ls\n", path.c_str());
     fflush(stdout);
 }
 
-int RenderLook(const gallery::Look& look, const std::wstring& folder) {
-    if (VisualStylesActive() != look.themed)
+int RenderLook(const gallery::Look& look, const std::wstring& folder, const std::wstring& cropFolder) {
+    if (tools::VisualStylesActive() != look.themed)
         fprintf(stderr, "gallery: warning: the %s look is asked for, but visual styles are %s in this session\n",
                 look.name, look.themed ? "off" : "on");
     gallery::SheetReport report;
@@ -54,6 +47,12 @@ int RenderLook(const gallery::Look& look, const std::wstring& folder) {
         return 1;
     }
     PrintPath(path);
+    if (!cropFolder.empty()) {
+        if (!gallery::WriteCellCrops(*sheet, report, look.name, cropFolder)) {
+            fprintf(stderr, "gallery: cannot write the cells into %s\n", Narrow(cropFolder).c_str());
+            return 1;
+        }
+    }
     fprintf(stderr, "gallery: %s: %d cells, %d drawn", look.name, report.cells, report.drawn);
     if (!report.notDrawn.empty()) {
         fprintf(stderr, "; not drawn yet:");
@@ -67,16 +66,17 @@ int RenderLook(const gallery::Look& look, const std::wstring& folder) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    std::wstring folder, lookName;
+    std::wstring folder, lookName, cropFolder;
     bool index = false;
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
         if (arg == L"--out" && i + 1 < argc) folder = argv[++i];
         else if (arg == L"--look" && i + 1 < argc) lookName = argv[++i];
+        else if (arg == L"--crops" && i + 1 < argc) cropFolder = argv[++i];
         else if (arg == L"--index") index = true;
         else return Usage();
     }
-    if (folder.empty() || (index == !lookName.empty())) return Usage();
+    if (folder.empty() || (index == !lookName.empty()) || (index && !cropFolder.empty())) return Usage();
     while (folder.size() > 1 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
     CreateDirectoryW(folder.c_str(), nullptr);
 
@@ -91,5 +91,5 @@ int wmain(int argc, wchar_t** argv) {
     }
     const gallery::Look* look = gallery::FindLook(Narrow(lookName).c_str());
     if (!look) return Usage();
-    return RenderLook(*look, folder);
+    return RenderLook(*look, folder, cropFolder);
 }

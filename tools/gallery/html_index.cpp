@@ -5,24 +5,13 @@
 #include <sstream>
 
 #include "file_output.h"
+#include "tools/common/html_text.h"
 #include "looks.h"
 
 namespace gallery {
 namespace {
 
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+using tools::HtmlEscape;
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -54,8 +43,8 @@ bool WriteIndex(const std::wstring& folder, const std::vector<Cell>& cells) {
         const std::wstring file = Wide(look.name) + L".png";
         if (!Exists(folder + L"\\" + file)) continue;
         ++sheets;
-        html << "<section><h2>" << Escape(look.title) << "</h2>\n<div class=\"sheet\"><a href=\"" << look.name
-             << ".png\"><img src=\"" << look.name << ".png\" alt=\"" << Escape(look.title)
+        html << "<section><h2>" << HtmlEscape(look.title) << "</h2>\n<div class=\"sheet\"><a href=\"" << look.name
+             << ".png\"><img src=\"" << look.name << ".png\" alt=\"" << HtmlEscape(look.title)
              << "\"></a></div></section>\n";
     }
     if (sheets == 0) html << "<p>No sheet has been rendered into this folder.</p>\n";
@@ -64,9 +53,9 @@ bool WriteIndex(const std::wstring& folder, const std::vector<Cell>& cells) {
     html << "<h2>Cells</h2>\n<table><tr><th>class</th><th>states</th></tr>\n";
     for (size_t i = 0; i < cells.size();) {
         const std::string className = cells[i].className;
-        html << "<tr><td>" << Escape(className) << "</td><td>";
+        html << "<tr><td>" << HtmlEscape(className) << "</td><td>";
         for (bool first = true; i < cells.size() && className == cells[i].className; ++i, first = false)
-            html << (first ? "" : "; ") << Escape(cells[i].state);
+            html << (first ? "" : "; ") << HtmlEscape(cells[i].state);
         html << "</td></tr>\n";
     }
     html << "</table>\n</main></body></html>\n";

@@ -66,20 +66,22 @@ HostRect At(int left, int top, int width, int height) {
 }  // namespace
 
 const std::vector<BenchItem>& BenchItems() {
+    // Four columns kColumn apart, so that every label fits under its control.
+    const int c0 = 20, c1 = c0 + kColumn, c2 = c1 + kColumn, c3 = c2 + kColumn;
     static const std::vector<BenchItem> items = {
-        {"PushButton", "BevelButton", At(20, 20, 80, 24), PushButton},
-        {"ToggleButton", "BevelButton", At(120, 20, 80, 24), ToggleButton},
-        {"MenuButton", "BevelButton", At(220, 20, 80, 24), MenuButton},
-        {"ToolbarButton", "BevelButton", At(320, 20, 80, 24), ToolbarButton},
-        {"DisclosureTriangle", "DisclosureTriangle", At(20, 80, 18, 18), FocusTaker},
-        {"LittleArrows", "LittleArrows", At(120, 78, 13, 23), nullptr},
-        {"UpDownArrows", "UpDownArrows", At(220, 78, 13, 23), FocusTaker},
-        {"PopupArrow", "PopupArrow", At(320, 84, 10, 10), ArrowDown},
-        {"ChasingArrows", "ChasingArrows", At(20, 140, 16, 16), nullptr},
-        {"ProgressWheel", "ProgressWheel", At(120, 140, 16, 16), nullptr},
-        {"ImageWell", "ImageWell", At(220, 130, 40, 40), Picture},
-        {"Placard", "Placard", At(320, 130, 64, 40), nullptr},
-        {"Separator", "Separator", At(20, 214, 440, 4), nullptr},
+        {"PushButton", "BevelButton", At(c0, 20, 80, 24), PushButton},
+        {"ToggleButton", "BevelButton", At(c1, 20, 80, 24), ToggleButton},
+        {"MenuButton", "BevelButton", At(c2, 20, 80, 24), MenuButton},
+        {"ToolbarButton", "BevelButton", At(c3, 20, 80, 24), ToolbarButton},
+        {"DisclosureTriangle", "DisclosureTriangle", At(c0, 80, 18, 18), FocusTaker},
+        {"LittleArrows", "LittleArrows", At(c1, 78, 13, 23), nullptr},
+        {"UpDownArrows", "UpDownArrows", At(c2, 78, 13, 23), FocusTaker},
+        {"PopupArrow", "PopupArrow", At(c3, 84, 10, 10), ArrowDown},
+        {"ChasingArrows", "ChasingArrows", At(c0, 140, 16, 16), nullptr},
+        {"ProgressWheel", "ProgressWheel", At(c1, 140, 16, 16), nullptr},
+        {"ImageWell", "ImageWell", At(c2, 130, 40, 40), Picture},
+        {"Placard", "Placard", At(c3, 130, 64, 40), nullptr},
+        {"Separator", "Separator", At(c0, 214, 3 * kColumn + 64, 4), nullptr},
     };
     return items;
 }

@@ -20,8 +20,10 @@ struct BenchItem {
 
 const std::vector<BenchItem>& BenchItems();
 
-// The size of the area the controls live in.
-const int kBenchWidth = 480;
+// The size of the area the controls live in, and the width of one column of it: room for
+// the longest label.
+const int kColumn = 125;
+const int kBenchWidth = 530;
 const int kBenchHeight = 250;
 
 }  // namespace workbench

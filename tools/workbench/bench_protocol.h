@@ -7,6 +7,19 @@ namespace workbench {
 
 const wchar_t kWindowClass[] = L"ClassicControlsWorkbench";
 const int kStatusId = 100;
+// The event log, a list box of time-stamped events, oldest first.
+const int kEventLogId = 101;
+// The inspector's windows.
+const int kPickId = 200;        // combo box: the controls by name
+const int kPropertiesId = 201;  // list box: "Name = value    (Type, Group)"
+const int kValueId = 202;       // combo box with an edit: the value to store
+const int kEncodingId = 203;    // combo box: the host encoding texts are carried in
+const int kStoreId = 204;       // button: store the value into the selected property
+const int kMethodId = 205;      // combo box: the method declarations
+const int kArgumentsId = 206;   // edit: the arguments, separated by commas
+const int kCallId = 207;        // button: call the method
+const int kOutcomeId = 208;     // static: what the last store or call did
+const int kThemedId = 209;      // check box: visual styles on; a change restarts the controls
 const wchar_t kSyncMessageName[] = L"ClassicControlsWorkbench.Sync";
 const wchar_t kSignalSwitch[] = L"--signal";
 

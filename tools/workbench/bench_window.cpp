@@ -8,6 +8,7 @@
 #include "bench_protocol.h"
 #include "harness/platform_hooks.h"
 #include "support/gdi_guards.h"
+#include "tools/common/visual_styles.h"
 #include "tools/common/wide_text.h"
 
 namespace workbench {
@@ -15,7 +16,10 @@ namespace {
 
 using tools::Wide;
 
-const int kStatusHeight = 40;
+const int kStatusHeight = 56;     // three lines of events, none cut
+const int kEventLogHeight = 150;
+const int kInspectorWidth = 300;
+const int kEventLogLines = 400;   // the oldest go beyond this
 const UINT_PTR kIdleTimer = 1;
 const UINT kIdleMilliseconds = 16;
 
@@ -65,31 +69,27 @@ bool BenchWindow::Create(int showCommand) {
     RegisterClassExW(&wc);
 
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT frame = {0, 0, kBenchWidth, kBenchHeight + kStatusHeight};
+    RECT frame = {0, 0, kBenchWidth + kInspectorWidth + 16, kBenchHeight + kStatusHeight + kEventLogHeight};
     AdjustWindowRect(&frame, style, FALSE);
     hwnd_ = CreateWindowExW(0, kWindowClass, L"ClassicControls workbench", style, 40, 40, frame.right - frame.left,
                             frame.bottom - frame.top, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd_) return false;
+    statusFont_ = UiFont();
     status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 6, kBenchHeight + 4,
                               kBenchWidth - 12, kStatusHeight - 8, hwnd_, reinterpret_cast<HMENU>(kStatusId),
                               wc.hInstance, nullptr);
-    statusFont_ = UiFont();
     SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
+    eventLog_ = CreateWindowExW(0, L"LISTBOX", L"",
+                                WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL,
+                                6, kBenchHeight + kStatusHeight, kBenchWidth - 12, kEventLogHeight - 6, hwnd_,
+                                reinterpret_cast<HMENU>(kEventLogId), wc.hInstance, nullptr);
+    SendMessageW(eventLog_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
+    inspector_.Create(hwnd_, kBenchWidth + 8, 8, kInspectorWidth, statusFont_);
 
-    harness::HostOptions options;
-    options.windowWidth = kBenchWidth;
-    options.windowHeight = kBenchHeight;
-    options.windowBackground = GetSysColor(COLOR_BTNFACE);
-    options.hostWindow = hwnd_;
-    options.defaultCaption = "Button";
-    host_.reset(new harness::EmulatedHost(options));
     // A real host: real pauses, real keys, real menus.
-    harness::Platform().recordSleeps = false;
-    host_->surfaceChanged = [this](const HostRect& r) {
-        if (!painting_) ShowSurface(ToRect(r));
-    };
-    DrawLabels();
-    PlaceControls();
+    const bool themed = tools::VisualStylesActive();
+    inspector_.SetThemed(themed);
+    StartHost(themed);
     std::string problems;
     for (const std::string& e : host_->Errors()) problems += e + "; ";
     if (!problems.empty()) SetWindowTextW(status_, Wide(problems).c_str());
@@ -99,6 +99,74 @@ bool BenchWindow::Create(int showCommand) {
     UpdateWindow(hwnd_);
     Signal();
     return true;
+}
+
+void BenchWindow::StartHost(bool themed) {
+    harness::HostOptions options;
+    options.windowWidth = kBenchWidth;
+    options.windowHeight = kBenchHeight;
+    options.windowBackground = GetSysColor(COLOR_BTNFACE);
+    options.hostWindow = hwnd_;
+    options.defaultCaption = "Button";
+    host_.reset(new harness::EmulatedHost(options));
+    harness::Platform().recordSleeps = false;
+    // The look is fixed before the first control is constructed, which opens its theme.
+    // The themed look asked for where visual styles are off makes the controls try it.
+    harness::Platform().forcedThemeActive = themed ? (tools::VisualStylesActive() ? -1 : 1) : 0;
+    host_->surfaceChanged = [this](const HostRect& r) {
+        if (!painting_) ShowSurface(ToRect(r));
+    };
+    DrawLabels();
+    PlaceControls();
+    inspector_.Attach(host_.get(), controls_, names_);
+}
+
+void BenchWindow::Restart(bool themed) {
+    if (depth_ > 0) return;
+    inspector_.Detach();
+    tracking_ = hover_ = focus_ = nullptr;
+    buttonDown_ = false;
+    controls_.clear();
+    names_.clear();
+    instances_.clear();
+    pendingRedraw_.clear();
+    host_.reset();
+    log_.ForgetControls();
+    StartHost(themed);
+    RECT bench = {0, 0, kBenchWidth, kBenchHeight};
+    InvalidateRect(hwnd_, &bench, FALSE);
+    AppendToEventLog({std::string("-- the controls restarted, visual styles ") + (themed ? "on" : "off") + " --"});
+}
+
+void BenchWindow::Command(int id, int code) {
+    if (depth_ > 0 || !host_) return;
+    InspectorPane::Outcome outcome;
+    {
+        PluginCall call(depth_);
+        outcome = inspector_.Command(id, code);
+    }
+    if (outcome == InspectorPane::Outcome::Restart) {
+        Restart(inspector_.Themed());
+        return;
+    }
+    if (outcome == InspectorPane::Outcome::Changed && inspector_.Picked()) {
+        // The host redraws a control after a store through its row or a method call.
+        pendingRedraw_.insert(inspector_.Picked());
+        RECT r = ToRect(inspector_.Picked()->bounds);
+        InvalidateRect(hwnd_, &r, FALSE);
+    }
+    Settle();
+}
+
+void BenchWindow::AppendToEventLog(const std::vector<std::string>& lines) {
+    if (lines.empty() || !eventLog_) return;
+    SendMessageW(eventLog_, WM_SETREDRAW, FALSE, 0);
+    for (const std::string& line : lines) SendMessageW(eventLog_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
+    LRESULT count = SendMessageW(eventLog_, LB_GETCOUNT, 0, 0);
+    for (; count > kEventLogLines; --count) SendMessageW(eventLog_, LB_DELETESTRING, 0, 0);
+    SendMessageW(eventLog_, LB_SETTOPINDEX, count > 0 ? count - 1 : 0, 0);
+    SendMessageW(eventLog_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(eventLog_, nullptr, TRUE);
 }
 
 void BenchWindow::PlaceControls() {
@@ -123,9 +191,9 @@ void BenchWindow::DrawLabels() {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     for (const BenchItem& item : BenchItems()) {
-        RECT r = {item.bounds.left, item.bounds.bottom + 3, item.bounds.left + 100, item.bounds.bottom + 17};
+        RECT r = {item.bounds.left, item.bounds.bottom + 3, item.bounds.left + kColumn - 8, item.bounds.bottom + 17};
         std::wstring text = Wide(item.name);
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
     GdiFlush();
 }
@@ -139,9 +207,14 @@ harness::PlacedControl* BenchWindow::ControlAt(int x, int y) const {
 void BenchWindow::MouseDown(int x, int y) {
     lastMouse_ = {x, y};
     buttonDown_ = true;
+    SetFocus(hwnd_);  // the keys go to the controls again, not to the inspector
     SetCapture(hwnd_);
     harness::PlacedControl* target = ControlAt(x, y);
     if (!target) return;
+    if (target != inspector_.Picked()) {
+        PluginCall call(depth_);
+        inspector_.Pick(target);
+    }
     bool tracks = false;
     {
         PluginCall call(depth_);
@@ -269,9 +342,15 @@ void BenchWindow::Settle() {
         RECT r = ToRect(control->bounds);
         InvalidateRect(hwnd_, &r, FALSE);
     }
+    AppendToEventLog(log_.TakeStamped());
     if (log_.EventCount() != shownEvents_) {
         shownEvents_ = log_.EventCount();
         SetWindowTextW(status_, Wide(log_.Line()).c_str());
+        // What the events changed shows in the inspector, unless a menu is still open.
+        if (depth_ == 0) {
+            PluginCall call(depth_);
+            inspector_.Refresh();
+        }
     }
     // The bench runs for long: keep the hooks' records from growing without end.
     harness::PlatformState& platform = harness::Platform();
@@ -302,8 +381,20 @@ void BenchWindow::Paint() {
     }
     HDC surface = host_->WindowSurface().Dc();
     GdiFlush();
-    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, surface, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    // The controls' area from the host's surface; the face colour around it, behind the
+    // status line, the event log and the inspector.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const RECT below = {0, kBenchHeight, kBenchWidth, client.bottom}, beside = {kBenchWidth, 0, client.right, client.bottom};
+    gdi::Brush face = gdi::SolidBrush(GetSysColor(COLOR_BTNFACE));
+    for (const RECT& r : {below, beside}) {
+        RECT part;
+        if (IntersectRect(&part, &r, &ps.rcPaint)) FillRect(dc, &part, face.Get());
+    }
+    const int right = std::min<int>(ps.rcPaint.right, kBenchWidth), bottom = std::min<int>(ps.rcPaint.bottom, kBenchHeight);
+    if (right > ps.rcPaint.left && bottom > ps.rcPaint.top)
+        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, right - ps.rcPaint.left, bottom - ps.rcPaint.top, surface,
+               ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
     EndPaint(hwnd_, &ps);
     if (depth_ == 0) Settle();
 }
@@ -409,11 +500,15 @@ LRESULT BenchWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // A pop-up menu waits inside a mouse down: show what happened before it opened.
             Settle();
             return 0;
+        case WM_COMMAND:
+            if (LOWORD(wParam) >= kPickId) Command(LOWORD(wParam), HIWORD(wParam));
+            return 0;
         case WM_TIMER:
             if (wParam == kIdleTimer) IdleTick();
             return 0;
         case WM_DESTROY:
             KillTimer(hwnd_, kIdleTimer);
+            inspector_.Detach();
             controls_.clear();
             host_.reset();
             PostQuitMessage(0);

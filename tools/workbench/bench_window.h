@@ -1,8 +1,9 @@
 // The workbench window: a real top-level window that is the emulated host's window. It
 // routes mouse, keyboard, focus and idle time to the placed controls as the host does,
 // repaints invalidated controls through their redraw slot, shows the window surface on
-// WM_PAINT (and drawings made during tracking at once), and keeps a status line of the
-// latest events.
+// WM_PAINT (and drawings made during tracking at once), keeps a status line of the
+// latest events and a scrolling log of the last few hundred with their times, and has an
+// inspector pane beside the controls.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "inspector_pane.h"
 #include "log_reader.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
@@ -37,7 +39,12 @@ private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // A fresh host with every control placed, in the classic or the themed look.
+    void StartHost(bool themed);
+    void Restart(bool themed);
     void PlaceControls();
+    void Command(int id, int code);
+    void AppendToEventLog(const std::vector<std::string>& lines);
     void DrawLabels();
     harness::PlacedControl* ControlAt(int x, int y) const;
     void MouseDown(int x, int y);
@@ -60,6 +67,8 @@ private:
     std::wstring signalName_;
     HWND hwnd_ = nullptr;
     HWND status_ = nullptr;
+    HWND eventLog_ = nullptr;
+    InspectorPane inspector_;
     std::unique_ptr<harness::EmulatedHost> host_;
     std::vector<harness::PlacedControl*> controls_;
     std::vector<std::string> names_;

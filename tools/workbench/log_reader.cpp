@@ -1,8 +1,21 @@
 #include "log_reader.h"
 
 #include <ctype.h>
+#include <stdio.h>
+#include <windows.h>
 
 namespace workbench {
+namespace {
+
+std::string TimeStamp() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    char text[16];
+    snprintf(text, sizeof text, "%02u:%02u:%02u.%03u", now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
+    return text;
+}
+
+}  // namespace
 
 bool IsEventText(const std::string& text) {
     const size_t open = text.find('(');
@@ -45,6 +58,7 @@ void LogReader::Take(harness::EmulatedHost& host, const std::vector<std::string>
         else if (entry.text.compare(0, 13, "PerformAction") == 0) shown = "receiver.PerformAction";
         if (shown.empty()) continue;
         ++count_;
+        stamped_.push_back(TimeStamp() + "  " + shown);
         latest_.push_front(shown);
         if (latest_.size() > shown_) latest_.pop_back();
     }
@@ -54,6 +68,12 @@ void LogReader::Take(harness::EmulatedHost& host, const std::vector<std::string>
 std::set<ControlInstance> LogReader::TakeInvalidated() {
     std::set<ControlInstance> taken;
     taken.swap(invalidated_);
+    return taken;
+}
+
+std::vector<std::string> LogReader::TakeStamped() {
+    std::vector<std::string> taken;
+    taken.swap(stamped_);
     return taken;
 }
 

@@ -1,5 +1,6 @@
 // Reads the emulated host's call log as it grows: which controls asked to be redrawn,
-// which accelerators captions set, and the events fired, kept for the status line.
+// which accelerators captions set, and the events fired, kept for the status line and,
+// with the time each was seen, for the event log.
 #pragma once
 
 #include <deque>
@@ -30,16 +31,24 @@ public:
 
     // Instances that asked to be redrawn since the last call.
     std::set<ControlInstance> TakeInvalidated();
+    // Forgets the redraw requests and accelerators of controls that are gone.
+    void ForgetControls() {
+        invalidated_.clear();
+        accelerators_.clear();
+    }
     // Accelerator key of each control whose caption set one.
     const std::map<ControlInstance, int>& Accelerators() const { return accelerators_; }
 
     // The latest events, newest first, as "Name.Event(args)" separated by "  |  ".
     std::string Line() const;
     long EventCount() const { return count_; }
+    // The events seen since the last call, oldest first, as "hh:mm:ss.mmm  Name.Event(args)".
+    std::vector<std::string> TakeStamped();
 
 private:
     size_t shown_;
     std::deque<std::string> latest_;
+    std::vector<std::string> stamped_;
     long count_ = 0;
     std::set<ControlInstance> invalidated_;
     std::map<ControlInstance, int> accelerators_;

@@ -64,7 +64,14 @@ struct BevelButtonData {
     uint8_t pressed;            // 120
     uint8_t hover;              // 121
     uint8_t mouseDownHandled;   // 122
-    uint8_t reserved123[29];
+    // 123, the plugin's own (no row names it, the host never reads it): 1 when the current
+    // press already fired Action in mouse down (the keyboard accelerator), so that its drags
+    // and release do not click a second time.
+    uint8_t actionFiredAtPress;
+    // 124, the plugin's own too: which of Caption and TextFont hold the host's own default,
+    // a reference handed over as the button's (kCaptionFromHost, kTextFontFromHost).
+    uint8_t fromHost;
+    uint8_t reserved125[27];
 };
 
 static_assert(sizeof(BevelButtonData) == 152, "BevelButtonData is 152 bytes");
@@ -100,6 +107,8 @@ static_assert(offsetof(BevelButtonData, receivers) == 116, "receivers at 116");
 static_assert(offsetof(BevelButtonData, pressed) == 120, "pressed at 120");
 static_assert(offsetof(BevelButtonData, hover) == 121, "hover at 121");
 static_assert(offsetof(BevelButtonData, mouseDownHandled) == 122, "mouseDownHandled at 122");
+static_assert(offsetof(BevelButtonData, actionFiredAtPress) == 123, "actionFiredAtPress at 123");
+static_assert(offsetof(BevelButtonData, fromHost) == 124, "fromHost at 124");
 
 extern ControlDefinition BevelButtonDefinition;
 

@@ -93,7 +93,7 @@ struct Look {
     bool themed;
 };
 
-// Icon, caption and focus ring, clipped to the content rectangle.
+// Icon and caption, clipped to the content rectangle.
 void DrawContent(HDC dc, const BevelButtonData& d, const Look& look, const RECT& r, const RECT& c,
                  const CaptionText& caption) {
     TEXTMETRICA metrics = {};
@@ -129,14 +129,18 @@ void DrawContent(HDC dc, const BevelButtonData& d, const Look& look, const RECT&
     }
     if (d.pressed) OffsetRect(&place, 1, 1);
     caption.Draw(dc, place);
-
-    if (d.hasFocus && !d.pressed && look.enabled) {
-        const RECT focus = FocusRect(r);
-        DrawFocusRect(dc, &focus);
-    }
 }
 
-// The font, icon, caption and focus ring inside the content rectangle. Without the DC's
+// The focus ring, 3 pixels inside the bounds. From two rings on it lies outside the content
+// rectangle, so it is drawn once the content's clipping is gone, or it would be cut away.
+// A ring that would be inverted is left out: GDI would draw it beside the bounds.
+void DrawFocusRing(HDC dc, const BevelButtonData& d, const Look& look, const RECT& r) {
+    if (!d.hasFocus || d.pressed || !look.enabled) return;
+    const RECT focus = FocusRect(r);
+    if (!IsRectEmpty(&focus)) DrawFocusRect(dc, &focus);
+}
+
+// The font, icon and caption inside the content rectangle. Without the DC's
 // own clipping saved, or a region to clip with, they would spill out: they are left out.
 void DrawClippedContent(HDC dc, const BevelButtonData& d, const Look& look, const HostRect& bounds, bool offscreen,
                         const RECT& r, const RECT& c, const text::StringRef& captionText) {
@@ -185,6 +189,7 @@ void Paint(ControlInstance instance, HostGraphics graphics, HDC dc, const BevelB
 
     // Inverted rectangles would be normalised by GDI and drawn outside the bounds.
     if (!IsRectEmpty(&c)) DrawClippedContent(dc, d, look, bounds, offscreen, r, c, captionText);
+    DrawFocusRing(dc, d, look, r);
     DrawMenuIndicator(instance, graphics, dc, d, look, r, c, offscreen);
 }
 

@@ -29,13 +29,57 @@ FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType) {
     }
 }
 
+namespace {
+
+// The smallest rectangle holding the pixels of some lines; empty while it holds none.
+struct PixelBox {
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+
+    // A horizontal or vertical LineTo from one point to the other: every pixel but the end
+    // one, none when the points are the same.
+    void AddLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+        if (x0 == x1 && y0 == y1) return;
+        const int64_t lastX = x0 < x1 ? x1 - 1 : x0 > x1 ? x1 + 1 : x1;
+        const int64_t lastY = y0 < y1 ? y1 - 1 : y0 > y1 ? y1 + 1 : y1;
+        Add(x0, y0);
+        Add(lastX, lastY);
+    }
+    void Add(int64_t x, int64_t y) {
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
+    bool Inside(const RECT& r) const {
+        return left > right || (left >= r.left && right < r.right && top >= r.top && bottom < r.bottom);
+    }
+};
+
+// True when every pixel of the ring drawn on the bounds shrunk by `inset` lies in the
+// bounds, up or down: its light and dark edges and the dark grey line of the down look.
+bool RingFits(const RECT& bounds, int64_t inset) {
+    const int64_t l = bounds.left + inset, t = bounds.top + inset;
+    const int64_t r = bounds.right - inset, b = bounds.bottom - inset;
+    PixelBox box;
+    box.AddLine(l, b - 1, l, t);
+    box.AddLine(l, t, r, t);
+    box.AddLine(l + 1, b - 1, r - 1, b - 1);
+    box.AddLine(r - 1, b - 1, r - 1, t);
+    box.AddLine(l, b, l, t);
+    return box.Inside(bounds);
+}
+
+}  // namespace
+
 int RingCount(int32_t bevel, const RECT& bounds) {
     const int64_t rings = bevel == 4 ? 0 : bevel;
-    if (rings < 0) return 0;
-    // Ring i is drawn on the bounds shrunk by i + 1, which must still hold pixels.
-    const int64_t shorter = Width(bounds) < Height(bounds) ? Width(bounds) : Height(bounds);
-    const int64_t room = shorter > 1 ? (shorter - 1) / 2 : 0;
-    return static_cast<int>(rings + 1 < room ? rings + 1 : room);
+    if (rings < 0 || Width(bounds) <= 0 || Height(bounds) <= 0) return 0;
+    // Ring i is drawn on the bounds shrunk by i + 1. Rings go on while they fit in the
+    // bounds; past that, lines would leave them, so an outsized value stops there (after
+    // at most as many rings as the bounds have pixels across).
+    int count = 0;
+    while (count < rings + 1 && RingFits(bounds, count + 1)) ++count;
+    return count;
 }
 
 RECT ContentRect(const RECT& bounds, int rings) {

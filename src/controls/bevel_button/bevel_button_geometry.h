@@ -18,9 +18,9 @@ struct FoldedBevel {
 FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType);
 
 // Rings the classic look draws inside the frame for a (folded) Bevel value: Bevel + 1,
-// one ring for the toolbar value 4, none for negative values. Rings stop once the
-// content rectangle is used up, so an outsized value neither runs away nor draws
-// outside the bounds.
+// one ring for the toolbar value 4, none for negative values. Rings stop at the first
+// one whose lines would leave the bounds, so an outsized value neither runs away nor
+// draws outside the bounds.
 int RingCount(int32_t bevel, const RECT& bounds);
 
 // The content rectangle after a frame and the given number of rings.

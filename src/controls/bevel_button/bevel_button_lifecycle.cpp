@@ -17,6 +17,7 @@ void QORA_CALL Construct(ControlInstance instance) {
     data->CaptionPlacement = 1;
     data->CaptionAlign = 3;
     data->TextFont = host::PluginDefaultControlFont();
+    data->fromHost = kCaptionFromHost | kTextFontFromHost;
     data->TextSize = host::PluginDefaultControlFontSize();
     data->hover = 0;
     data->mouseDownHandled = 0;
@@ -26,14 +27,14 @@ void QORA_CALL Construct(ControlInstance instance) {
 
 void QORA_CALL Destruct(ControlInstance instance) {
     BevelButtonData* data = BevelData(instance);
-    host::QORAUnlockString(data->Caption);
+    ReleaseHeldString(data, data->Caption, kCaptionFromHost);
     data->Caption = nullptr;
-    host::QORAUnlockString(data->TextFont);
+    ReleaseHeldString(data, data->TextFont, kTextFontFromHost);
     data->TextFont = nullptr;
     FreeRows(data);
     FreeReceivers(data);
     if (data->Icon) {
-        ReleaseIcon(data->Icon);
+        support::ReleasePicture(data->Icon);
         data->Icon = nullptr;
     }
     bevelButtonTheme.InstanceDestroyed();
@@ -43,8 +44,9 @@ void QORA_CALL ConstantChanging(ControlInstance instance) { CaptionChanged(insta
 
 void QORA_CALL DroppedNewInstance(ControlInstance instance) {
     BevelButtonData* data = BevelData(instance);
-    host::QORAUnlockString(data->TextFont);
+    ReleaseHeldString(data, data->TextFont, kTextFontFromHost);
     data->TextFont = host::PluginDefaultControlFont();
+    data->fromHost |= kTextFontFromHost;
     data->TextSize = host::PluginDefaultControlFontSize();
 }
 

@@ -40,9 +40,13 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     if (!host::QORAGetControlEnabled(instance)) return true;
     BevelButtonData* data = BevelData(instance);
     const HostRect bounds = host::ControlBounds(instance);
+    data->actionFiredAtPress = 0;
     if (AcceleratorHeld(AcceleratorLetter(host::StringText(data->Caption)))) {
         data->mouseDownHandled = 0;
         if (data->HasMenu == kNoMenu) {
+            // The accelerator is the whole click: what the host delivers of this press
+            // after it (drags, the release) must not click again.
+            data->actionFiredAtPress = 1;
             FireAction(instance);
             data->pressed = 0;
             host::QORAInvalidateControl(instance);
@@ -64,7 +68,9 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     BevelButtonData* data = BevelData(instance);
-    if (data->HasMenu != kNoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled) return;
+    if (data->HasMenu != kNoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled ||
+        data->actionFiredAtPress)
+        return;
     const bool inside = InsideForTracking(host::ControlBounds(instance), x, y);
     if (inside == (data->pressed != 0)) return;
     data->pressed = inside ? 1 : 0;
@@ -78,6 +84,11 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     if (data->HasMenu != kNoMenu) {
         data->pressed = 0;
         DrawAtOnce(instance);
+        return;
+    }
+    if (data->actionFiredAtPress) {
+        data->actionFiredAtPress = 0;
+        data->mouseDownHandled = 0;
         return;
     }
     if (data->pressed) {

@@ -6,9 +6,7 @@
 
 namespace bevel_button {
 
-// Without a lock to hand over, the host gets no caption rather than one it would release.
 HostString QORA_CALL CaptionGetter(ControlInstance instance, int32_t) {
-    if (!CanLockStrings()) return nullptr;
     HostString caption = BevelData(instance)->Caption;
     host::QORALockString(caption);
     return caption;
@@ -16,9 +14,9 @@ HostString QORA_CALL CaptionGetter(ControlInstance instance, int32_t) {
 
 void QORA_CALL CaptionSetter(ControlInstance instance, int32_t, HostString caption) {
     BevelButtonData* data = BevelData(instance);
-    HostString kept = KeepString(caption);
-    host::QORAUnlockString(data->Caption);
-    data->Caption = kept;
+    host::QORALockString(caption);
+    ReleaseHeldString(data, data->Caption, kCaptionFromHost);
+    data->Caption = caption;
     CaptionChanged(instance);
 }
 
@@ -31,10 +29,10 @@ void CaptionChanged(ControlInstance instance) {
 
 void QORA_CALL IconSetter(ControlInstance instance, int32_t, HostObject icon) {
     BevelButtonData* data = BevelData(instance);
-    HostObject kept = KeepObject(icon);
-    if (data->Icon) ReleaseIcon(data->Icon);
-    data->Icon = kept;
-    if (kept) host::lockPictureDescription(kept, &data->iconDescription);
+    host::QORALockObject(icon);
+    support::ReleasePicture(data->Icon);
+    data->Icon = icon;
+    if (icon) host::lockPictureDescription(icon, &data->iconDescription);
     host::QORAInvalidateControl(instance);
 }
 
@@ -51,9 +49,9 @@ void QORA_CALL MenuValueSetter(ControlInstance instance, int32_t, int32_t value)
 
 void QORA_CALL TextFontSetter(ControlInstance instance, int32_t, HostString font) {
     BevelButtonData* data = BevelData(instance);
-    HostString kept = KeepString(font);
-    host::QORAUnlockString(data->TextFont);
-    data->TextFont = kept;
+    host::QORALockString(font);
+    ReleaseHeldString(data, data->TextFont, kTextFontFromHost);
+    data->TextFont = font;
 }
 
 }  // namespace bevel_button

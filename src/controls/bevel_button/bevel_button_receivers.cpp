@@ -20,10 +20,10 @@ void Notify(HostObject receiver) {
 
 void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
     BevelButtonData* data = BevelData(instance);
-    if (!CanLockObjects()) return;  // a receiver kept without a reference could die while kept
     ReceiverEntry* entry = new (std::nothrow) ReceiverEntry();
     if (!entry) return;
-    entry->receiver = KeepObject(receiver);
+    host::QORALockObject(receiver);
+    entry->receiver = receiver;
     entry->next = data->receivers;
     data->receivers = entry;
 }
@@ -33,7 +33,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
         ReceiverEntry* entry = *link;
         if (entry->receiver != receiver) continue;
         *link = entry->next;
-        host::QORAUnlockObject(entry->receiver);
+        support::ReleaseObjectLock(entry->receiver);
         delete entry;
         return;
     }
@@ -42,7 +42,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
 void FreeReceivers(BevelButtonData* data) {
     while (ReceiverEntry* entry = data->receivers) {
         data->receivers = entry->next;
-        host::QORAUnlockObject(entry->receiver);
+        support::ReleaseObjectLock(entry->receiver);
         delete entry;
     }
 }
@@ -56,10 +56,12 @@ void FireAction(ControlInstance instance) {
     HostObject* receivers = count ? new (std::nothrow) HostObject[count] : nullptr;
     if (receivers) {
         size_t i = 0;
-        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next)
-            receivers[i++] = KeepObject(entry->receiver);
+        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) {
+            host::QORALockObject(entry->receiver);
+            receivers[i++] = entry->receiver;
+        }
         for (i = 0; i < count; ++i) Notify(receivers[i]);
-        for (i = 0; i < count; ++i) host::QORAUnlockObject(receivers[i]);
+        for (i = 0; i < count; ++i) support::ReleaseObjectLock(receivers[i]);
         delete[] receivers;
     } else {
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);

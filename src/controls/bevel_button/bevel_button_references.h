@@ -1,33 +1,23 @@
-// Taking and giving back the host references a bevel button keeps. A value the host hands
-// over is kept only with a lock of the button's own: a host without QORALockString or
-// QORALockObject cannot give one, so the button keeps none of its values (they could die
-// while kept). Every value kept is therefore a reference the button owns, and is given
-// back with the unlocking entry.
+// Taking and giving back the host references a bevel button keeps. Values are kept as the
+// host hands them over, with the locks of support/host_locks.h: a lock is given back only
+// where the host could give it. The caption and the font may instead hold the host's own
+// default (construction, a new instance dropped), a reference handed over as the button's,
+// which is given back whatever locking entries the host offers.
 #pragma once
 
+#include "controls/bevel_button/bevel_button_data.h"
 #include "host/host_binding.h"
+#include "support/host_locks.h"
 
 namespace bevel_button {
 
-inline bool CanLockStrings() { return host::Offers("QORALockString"); }
-inline bool CanLockObjects() { return host::Offers("QORALockObject"); }
+enum : uint8_t { kCaptionFromHost = 1, kTextFontFromHost = 2 };
 
-// The value to store for one the host hands over: it, with a lock taken, or none.
-inline HostString KeepString(HostString s) {
-    if (!CanLockStrings()) return nullptr;
-    host::QORALockString(s);
-    return s;
-}
-inline HostObject KeepObject(HostObject o) {
-    if (!CanLockObjects()) return nullptr;
-    host::QORALockObject(o);
-    return o;
-}
-
-// The icon's description block and its object reference.
-inline void ReleaseIcon(HostObject icon) {
-    if (host::Offers("lockPictureDescription")) host::unlockPictureDescription(icon);
-    host::QORAUnlockObject(icon);
+// Gives back what the button holds in Caption or TextFont (`which` says the field).
+inline void ReleaseHeldString(BevelButtonData* data, HostString s, uint8_t which) {
+    if (data->fromHost & which) host::QORAUnlockString(s);
+    else support::ReleaseStringLock(s);
+    data->fromHost = static_cast<uint8_t>(data->fromHost & ~which);
 }
 
 }  // namespace bevel_button

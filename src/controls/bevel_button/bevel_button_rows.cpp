@@ -12,13 +12,14 @@ namespace {
 MenuRow* NewRow(HostString text, bool separator) {
     MenuRow* row = new (std::nothrow) MenuRow();
     if (!row) return nullptr;
-    row->text = KeepString(text);
+    row->text = text;
     row->isSeparator = separator ? 1 : 0;
+    host::QORALockString(text);
     return row;
 }
 
 void FreeRow(MenuRow* row) {
-    host::QORAUnlockString(row->text);
+    support::ReleaseStringLock(row->text);
     delete row;
 }
 
@@ -83,7 +84,6 @@ HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
         RaiseOutOfBounds();
         return nullptr;
     }
-    if (!CanLockStrings()) return nullptr;  // no lock to hand over
     host::QORALockString(row->text);
     return row->text;
 }
@@ -91,9 +91,9 @@ HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
 void QORA_CALL ListAssign(ControlInstance instance, int32_t index, HostString text) {
     MenuRow* row = RowAt(BevelData(instance), index);
     if (!row) return RaiseOutOfBounds();
-    HostString kept = KeepString(text);
-    host::QORAUnlockString(row->text);
-    row->text = kept;
+    host::QORALockString(text);
+    support::ReleaseStringLock(row->text);
+    row->text = text;
 }
 
 void RaiseOutOfBounds() {

@@ -24,6 +24,23 @@ struct Look {
     bool hasFocus;
 };
 
+// The focus ring: the system's dotted focus rectangle as it shows on the button face, its
+// dots set rather than inverted. Nothing is erased before a drawing, so an inverting ring
+// drawn over the dots of the previous one would take them away again: the ring must show
+// whenever the control has focus, however often it is drawn. The dots are those of the
+// system's alternate-pixel pen around the rectangle, in the colour inverting the face gives.
+void DrawDottedRing(HDC dc, const RECT& ring) {
+    if (IsRectEmpty(&ring)) return;
+    LOGBRUSH dots = {BS_SOLID, GetSysColor(COLOR_BTNFACE) ^ 0x00FFFFFF, 0};
+    gdi::Pen pen(ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &dots, 0, nullptr));
+    if (!pen) return;
+    gdi::Selection selectedPen(dc, pen.Get());
+    gdi::Selection selectedBrush(dc, GetStockObject(NULL_BRUSH));
+    const int mode = SetROP2(dc, R2_COPYPEN);
+    Rectangle(dc, ring.left, ring.top, ring.right, ring.bottom);
+    if (mode) SetROP2(dc, mode);
+}
+
 // Facing and the enabled state play no part here.
 void DrawThemed(HDC dc, HTHEME_HANDLE handle, const RECT& bounds, const Look& look) {
     const int part = look.open ? kCollapseButton : kExpandButton;
@@ -32,7 +49,7 @@ void DrawThemed(HDC dc, HTHEME_HANDLE handle, const RECT& bounds, const Look& lo
     if (look.hasFocus) {
         RECT ring = bounds;
         InflateRect(&ring, -1, -1);
-        DrawFocusRect(dc, &ring);
+        DrawDottedRing(dc, ring);
     }
 }
 
@@ -61,8 +78,7 @@ void DrawClassic(HDC dc, const HostRect& bounds, const Look& look) {
     gdi::Selection selected(dc, shadow.Get());
     DrawLine(dc, g.shadow);
     if (look.hasFocus) {
-        const RECT ring = support::ToRect(bounds);
-        DrawFocusRect(dc, &ring);
+        DrawDottedRing(dc, support::ToRect(bounds));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "controls/image_well/image_well_data.h"
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
+#include "support/host_locks.h"
 #include "support/mouse_events.h"
 
 namespace image_well {
@@ -15,13 +16,8 @@ ImageWellData& Data(ControlInstance instance) { return *InstanceData<ImageWellDa
 
 const EventEntry& Event(EventIndex index) { return ImageWellDefinition.events[index]; }
 
-// Gives back the picture's description and lock, each only where the host could give it:
-// a host without the locking entry must not see its picture released by the well.
-void ReleasePicture(ImageWellData& data) {
-    if (!data.Image) return;
-    if (host::Offers("lockPictureDescription")) host::unlockPictureDescription(data.Image);
-    if (host::Offers("QORALockObject")) host::QORAUnlockObject(data.Image);
-}
+// Gives back the picture's description and lock, each only where the host could give it.
+void ReleasePicture(ImageWellData& data) { support::ReleasePicture(data.Image); }
 
 }  // namespace
 

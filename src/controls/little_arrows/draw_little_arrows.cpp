@@ -65,9 +65,6 @@ const ClassicButton kClassicButtons[] = {
      {{3, 15}, {6, 18}, {9, 15}}},
 };
 
-// The stock LTGRAY_BRUSH colour, which disabled arrows are drawn in.
-const COLORREF kDisabledGlyph = RGB(0xC0, 0xC0, 0xC0);
-
 struct EdgeColours {
     COLORREF topLeft;
     COLORREF bottomRight;
@@ -105,10 +102,8 @@ void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& butt
     POINT glyph[3];
     for (int i = 0; i < 3; ++i)
         glyph[i] = {bounds.left + button.glyph[i].x + shift, bounds.top + button.glyph[i].y + shift};
-    // Enabled arrows are outlined with the pen the DC holds. A disabled one is outlined in
-    // its own grey: the outline makes up most of so small a triangle.
-    gdi::Pen outline = enabled ? gdi::Pen() : gdi::SolidPen(kDisabledGlyph);
-    gdi::Selection outlineSelected(dc, outline.Get());
+    // The arrow is outlined with the pen the DC holds, enabled or not; only the fill of a
+    // disabled one is light grey, as the popup arrow and the triangle do.
     gdi::Selection brushSelected(dc, GetStockObject(enabled ? BLACK_BRUSH : LTGRAY_BRUSH));
     Polygon(dc, glyph, 3);
 }

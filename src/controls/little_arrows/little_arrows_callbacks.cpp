@@ -29,9 +29,13 @@ DWORD lastDownRepeat = 0;
 // The tick clock counts 28 bits before it wraps with GetTickCount.
 const uint32_t kTickMask = 0x0FFFFFFF;
 
-void FireArrowEvent(ControlInstance instance, int32_t arrow) {
+const EventEntry* EventsOf(ArrowsClass c) {
+    return c == kUpDownArrowsClass ? UpDownArrowsDefinition.events : LittleArrowsDefinition.events;
+}
+
+void FireArrowEvent(ControlInstance instance, ArrowsClass c, int32_t arrow) {
     const EventRow row = arrow == kUpperArrow ? kUpEvent : kDownEvent;
-    support::FireEvent(instance, LittleArrowsDefinition.events[row]);
+    support::FireEvent(instance, EventsOf(c)[row]);
 }
 
 // Draws straight into the control's own graphics, as tracking and key flashes do.
@@ -41,13 +45,13 @@ void DrawNow(ControlInstance instance, int32_t arrow) {
 
 // Elapsed times are taken modulo the clocks, so that a wrap of GetTickCount neither
 // starts nor stops repeating.
-void RepeatIfDue(ControlInstance instance, const LittleArrowsData& data) {
+void RepeatIfDue(ControlInstance instance, ArrowsClass c, const LittleArrowsData& data) {
     if (((support::Ticks() - data.pressTick) & kTickMask) <= kRepeatDelayTicks) return;
     DWORD& lastRepeat = data.pressedArrow == kUpperArrow ? lastUpRepeat : lastDownRepeat;
     const DWORD now = GetTickCount();
     if (now - lastRepeat <= kRepeatSpacing) return;
     lastRepeat = now;
-    FireArrowEvent(instance, data.pressedArrow);
+    FireArrowEvent(instance, c, data.pressedArrow);
 }
 
 void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
@@ -56,12 +60,12 @@ void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
                      host::QORAGetControlEnabled(instance), offscreen);
 }
 
-void SetFocus(ControlInstance instance, bool focus, EventRow event) {
+void SetFocus(ControlInstance instance, ArrowsClass c, bool focus, EventRow event) {
     LittleArrowsData* data = ArrowsData(instance);
     if (!data->AcceptFocus) return;
     data->hasFocus = focus ? 1 : 0;
     host::QORAInvalidateControl(instance);
-    support::FireEvent(instance, LittleArrowsDefinition.events[event]);
+    support::FireEvent(instance, EventsOf(c)[event]);
 }
 
 }  // namespace
@@ -85,13 +89,14 @@ void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
 
 // The first event comes with the press itself, before the button is drawn pressed.
+template <ArrowsClass C>
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
     if (!host::QORAGetControlEnabled(instance)) return 0;
     const int32_t arrow = ArrowAt(host::ControlBounds(instance), x, y);
     if (arrow == kNoArrow) return 0;
     LittleArrowsData* data = ArrowsData(instance);
     data->pressTick = support::Ticks();
-    FireArrowEvent(instance, arrow);
+    FireArrowEvent(instance, C, arrow);
     data->pressedArrow = arrow;
     DrawNow(instance, arrow);
     data->drawnArrow = arrow;
@@ -99,6 +104,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
 }
 
 // Repeats come only from here, so they follow the pace of the host's drag calls.
+template <ArrowsClass C>
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     LittleArrowsData* data = ArrowsData(instance);
     const bool overPressed =
@@ -108,7 +114,7 @@ void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
             DrawNow(instance, data->pressedArrow);
             data->drawnArrow = data->pressedArrow;
         }
-        RepeatIfDue(instance, *data);
+        RepeatIfDue(instance, C, *data);
     } else if (data->drawnArrow != kNoArrow) {
         DrawNow(instance, kNoArrow);
         data->drawnArrow = kNoArrow;
@@ -120,17 +126,24 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t, int32_t) {
     DrawNow(instance, kNoArrow);
 }
 
-void QORA_CALL GainedFocus(ControlInstance instance) { SetFocus(instance, true, kGainedFocusEvent); }
+template <ArrowsClass C>
+void QORA_CALL GainedFocus(ControlInstance instance) {
+    SetFocus(instance, C, true, kGainedFocusEvent);
+}
 
-void QORA_CALL LostFocus(ControlInstance instance) { SetFocus(instance, false, kLostFocusEvent); }
+template <ArrowsClass C>
+void QORA_CALL LostFocus(ControlInstance instance) {
+    SetFocus(instance, C, false, kLostFocusEvent);
+}
 
 // One step and a short pressed flash; neither the key code nor the enabled state matters.
+template <ArrowsClass C>
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t) {
     LittleArrowsData* data = ArrowsData(instance);
     if (!data->hasFocus) return 0;
     const int32_t arrow = charCode == kUpKey ? kUpperArrow : charCode == kDownKey ? kLowerArrow : kNoArrow;
     if (arrow == kNoArrow) return 0;
-    FireArrowEvent(instance, arrow);
+    FireArrowEvent(instance, C, arrow);
     data->pressedArrow = arrow;
     DrawNow(instance, arrow);
     data->drawnArrow = arrow;
@@ -154,5 +167,15 @@ void QORA_CALL MouseMove(ControlInstance instance, int32_t x, int32_t y) {
 }
 
 HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return ArrowsData(instance)->AcceptFocus ? 1 : 0; }
+
+#define LITTLE_ARROWS_CLASS_CALLBACKS(C)                                                     \
+    template HostBoolean QORA_CALL MouseDown<C>(ControlInstance, int32_t, int32_t, int32_t); \
+    template void QORA_CALL MouseDrag<C>(ControlInstance, int32_t, int32_t);                 \
+    template void QORA_CALL GainedFocus<C>(ControlInstance);                                 \
+    template void QORA_CALL LostFocus<C>(ControlInstance);                                   \
+    template HostBoolean QORA_CALL KeyDown<C>(ControlInstance, int32_t, int32_t, int32_t);
+LITTLE_ARROWS_CLASS_CALLBACKS(kLittleArrowsClass)
+LITTLE_ARROWS_CLASS_CALLBACKS(kUpDownArrowsClass)
+#undef LITTLE_ARROWS_CLASS_CALLBACKS
 
 }  // namespace little_arrows

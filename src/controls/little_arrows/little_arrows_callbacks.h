@@ -1,21 +1,31 @@
-// The behaviour callbacks shared by LittleArrows and UpDownArrows.
+// The behaviour callbacks of LittleArrows and UpDownArrows. Each class has its own event
+// table, whose identifier words the host writes at registration; the callbacks that fire
+// events are made per class, so that each looks its handlers up in its own table.
 #pragma once
 
 #include "host/host_types.h"
 
 namespace little_arrows {
 
-// Event rows, shared by both definitions.
+// Event rows, the same in both definitions.
 enum EventRow { kUpEvent = 0, kDownEvent = 1, kGainedFocusEvent = 2, kLostFocusEvent = 3 };
+
+// The class a callback serves: which definition's event table it fires from.
+enum ArrowsClass { kLittleArrowsClass, kUpDownArrowsClass };
 
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Destruct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
+template <ArrowsClass C>
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t modifiers);
+template <ArrowsClass C>
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y);
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y);
+template <ArrowsClass C>
 void QORA_CALL GainedFocus(ControlInstance instance);
+template <ArrowsClass C>
 void QORA_CALL LostFocus(ControlInstance instance);
+template <ArrowsClass C>
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t keyCode, int32_t modifiers);
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);
 void QORA_CALL MouseExit(ControlInstance instance);

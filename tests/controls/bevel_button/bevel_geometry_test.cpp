@@ -34,11 +34,19 @@ TEST(BevelGeometry, RingsPerBevelValue) {
     EXPECT_EQ(9, RingCount(8, kBounds));
     EXPECT_EQ(0, RingCount(-1, kBounds));
     EXPECT_EQ(0, RingCount(INT32_MIN, kBounds));
-    // Rings end where the bounds do: ring i lies i + 1 inside, 22 pixels hold 10 of them.
-    EXPECT_EQ(10, RingCount(INT32_MAX, kBounds));
-    EXPECT_EQ(10, RingCount(99, kBounds));
+    // Ring i is drawn on the bounds shrunk by i + 1, as many as asked while every line of
+    // it stays in the bounds: on 60 x 22 the eleventh is two lines on the middle rows, and
+    // past it rings are drawn back across the earlier ones until the 21st; the 22nd would
+    // reach the row below the bounds.
+    EXPECT_EQ(11, RingCount(10, kBounds));
+    EXPECT_EQ(21, RingCount(INT32_MAX, kBounds));
+    EXPECT_EQ(21, RingCount(99, kBounds));
+    // Rings that still lie in low bounds are drawn: the Bevel + 1 of them.
+    EXPECT_EQ(3, RingCount(2, {20, 10, 80, 16}));  // 60 x 6
+    EXPECT_EQ(2, RingCount(1, {20, 10, 80, 14}));  // 60 x 4
+    EXPECT_EQ(3, RingCount(2, {20, 10, 80, 15}));  // 60 x 5
     const RECT tiny = {0, 0, 3, 40};
-    EXPECT_EQ(1, RingCount(5000, tiny));
+    EXPECT_EQ(1, RingCount(5000, tiny));  // the second ring's bottom line would reach x = 3
     const RECT empty = {0, 0, 0, 0};
     EXPECT_EQ(0, RingCount(0, empty));
     const RECT inverted = {10, 10, 0, 0};

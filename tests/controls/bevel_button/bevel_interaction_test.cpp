@@ -261,6 +261,34 @@ TEST_F(BevelInteraction, AltAndTheLetterFireActionAtOnceWithoutAPress) {
     EXPECT_EQ(0, Data().pressed);
 }
 
+// The accelerator press is the whole click: the drags and the release the host delivers
+// after it show no press, change no Value and fire nothing; the next press is a click.
+TEST_F(BevelInteraction, OnePressWithTheAcceleratorFiresOneAction) {
+    harness::PlacedControl& c = Button();
+    c.SetString("Caption", Text("&save"));
+    c.SetInteger("ButtonType", 1);
+    HostObject r = Receiver();
+    c.Call<void>(kAddReceiver, r);
+    const std::set<int> keySets[] = {{VK_MENU, 'S'}, {}};  // still held at the release, or let go
+    for (const std::set<int>& atRelease : keySets) {
+        harness::Platform().keysDown = {VK_MENU, 'S'};
+        host_.ClearLog();
+        EXPECT_TRUE(c.MouseDown(30, 15));
+        harness::Platform().keysDown = atRelease;
+        c.MouseDrag(90, 15);
+        c.MouseDrag(31, 16);
+        c.MouseUp(31, 16);
+        EXPECT_EQ((Texts{Told(r), "Action()", "invalidate"}), Sequence());
+        EXPECT_EQ(0, Data().pressed);
+        EXPECT_EQ(0, c.GetBoolean("Value")) << "an accelerator changes no Value";
+    }
+    harness::Platform().keysDown = {};
+    c.MouseDown(30, 15);
+    c.MouseUp(30, 15);
+    EXPECT_EQ((Texts{"MouseDown(10, 5)", "shows pressed", "shows released", Told(r), "Action()"}), Sequence());
+    EXPECT_EQ(1, c.GetBoolean("Value"));
+}
+
 TEST_F(BevelInteraction, AcceleratorNeedsBothKeys) {
     harness::PlacedControl& c = Button();
     c.SetString("Caption", Text("&Save"));

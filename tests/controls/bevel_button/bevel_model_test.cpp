@@ -3,6 +3,7 @@
 // holds, all through the loaded plugin.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -319,32 +320,59 @@ TEST_F(BevelModel, MenuValueKeepsItsLowSixteenBitsSigned) {
     EXPECT_EQ(Texts{}, c.LogTexts());
 }
 
-// A host that cannot lock would let a kept value die under the button: nothing is kept.
-TEST_F(BevelModel, HostWithoutLocksLeavesNoValueToTheButton) {
+// A host without locking entries: the button keeps every value it is handed, as on any
+// host, and gives back only what it holds of its own, the host's defaults it was handed at
+// construction; what callers handed over keeps its references.
+TEST_F(BevelModel, HostWithoutLocksKeepsTheValuesAndGivesBackOnlyWhatItOwns) {
     host_.Withhold("QORALockString");
     host_.Withhold("QORALockObject");
     harness::PlacedControl& c = Button();
-    host_.Release(c.GetString("Caption"));  // the host's own default, owned by the button
-    HostString text = host_.NewString("kept?");
+    HostString defaultCaption = Data().Caption, defaultFont = Data().TextFont;
+    EXPECT_EQ("Press me", host_.Bytes(c.GetString("Caption"))) << "the default set at construction";
+    HostString text = host_.NewString("kept");
+    HostString font = host_.NewString("Arial");
     HostObject icon = host_.NewPicture(4, 4, RGB(1, 1, 1));
     HostObject receiver = host_.NewReceiver();
     c.SetString("Caption", text);
-    c.SetString("TextFont", text);
+    EXPECT_EQ(0, host_.RefCount(defaultCaption)) << "the host's default given back";
+    c.SetString("TextFont", font);
+    EXPECT_EQ(0, host_.RefCount(defaultFont));
     c.SetObject("Icon", icon);
     c.Call<void>(kAddRow, text);
     c.Call<void>(kAddReceiver, receiver);
-    EXPECT_EQ(nullptr, Data().Caption);
-    EXPECT_EQ(nullptr, Data().TextFont);
-    EXPECT_EQ(nullptr, Data().Icon);
+    EXPECT_EQ(text, Data().Caption);
+    EXPECT_EQ("kept", host_.Bytes(c.GetString("Caption")));
+    EXPECT_EQ(font, Data().TextFont);
+    EXPECT_EQ(icon, Data().Icon);
+    EXPECT_EQ(Texts{"kept"}, Rows());
+    EXPECT_EQ("kept", host_.Bytes(c.Call<HostString>(kList, 0)));
+    ASSERT_NE(nullptr, Data().receivers);
+    EXPECT_EQ(receiver, Data().receivers->receiver);
+    host_.ClearLog();
+    c.MouseDown(30, 15);
+    c.MouseUp(30, 15);
+    std::ostringstream told;
+    told << "PerformAction receiver " << receiver;
+    Texts events;
+    for (const std::string& t : host_.LogTexts())
+        if (t == told.str() || t == "Action()") events.push_back(t);
+    EXPECT_EQ((Texts{told.str(), "Action()"}), events) << "the receiver is told";
+    c.Call<void>(kList, 0);
+    c.Call<void>(kRemoveReceiver, receiver);
     EXPECT_EQ(nullptr, Data().receivers);
-    EXPECT_EQ(Texts{"-"}, Texts{Data().rows && !Data().rows->text ? "-" : "?"});
-    EXPECT_EQ(1, host_.RefCount(text));
-    host_.Release(text);
-    host_.ReleaseObject(icon);
-    host_.ReleaseObject(receiver);
     host_.Remove(Button());
     button_ = nullptr;
+    EXPECT_EQ(1, host_.RefCount(text)) << "the caller's reference, not released by the button";
+    EXPECT_EQ(1, host_.RefCount(font));
+    EXPECT_EQ(1, host_.ObjectRefCount(icon));
+    EXPECT_EQ(1, host_.ObjectRefCount(receiver));
+    EXPECT_EQ(0, host_.Object(icon)->descriptionLocks);
+    EXPECT_EQ(0, host_.TotalHeldByPlugin());
     EXPECT_TRUE(host_.Errors().empty()) << host_.Errors().front();
+    host_.Release(text);
+    host_.Release(font);
+    host_.ReleaseObject(icon);
+    host_.ReleaseObject(receiver);
 }
 
 // ---- Menu rows --------------------------------------------------------------------------

@@ -60,7 +60,7 @@ TEST_F(BevelRendering, ToolbarBevelWithoutVisualStylesDrawsOneRing) {
 TEST_F(BevelRendering, OutsizedBevelStaysInsideTheBounds) {
     Button().SetInteger("Bevel", 0x7FFFFFFF);
     Button().Redraw();
-    // Ten rings fill the 22-pixel height; nothing lands outside the bounds.
+    // Rings go on while they lie in the 22-pixel height (21 of them); nothing lands outside.
     const COLORREF background = host_.Options().windowBackground;
     for (int x = kBounds.left - 1; x <= kBounds.right; ++x) {
         EXPECT_EQ(background, Window(x, kBounds.top - 1));
@@ -72,6 +72,72 @@ TEST_F(BevelRendering, OutsizedBevelStaysInsideTheBounds) {
     ExpectedImage image(BoundsRect());
     PaintClassic(image, BoundsRect(), 0, false);  // a frame and the face
     EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }));
+}
+
+// Every pixel of an 80 x 40 offscreen graphics against the expected surface; the first few
+// that differ are reported.
+void ExpectSurface(const harness::Surface& expected, harness::GraphicsObject* g) {
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (expected.Pixel(x, y) != g->Pixel(x, y) && ++differ <= 4)
+                ADD_FAILURE() << "(" << x << ", " << y << "): want " << std::hex << expected.Pixel(x, y) << ", got "
+                              << g->Pixel(x, y);
+    EXPECT_EQ(0, differ);
+}
+
+// The frame, rings and face of an enabled classic button, drawn by the test with the GDI
+// calls the button's drawing steps name, one ring after another, without a cap.
+void DrawBevelSteps(HDC dc, const RECT& r, int rings, bool down) {
+    FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    RECT c = r;
+    InflateRect(&c, -1, -1);
+    const auto line = [dc](COLORREF colour, POINT a, POINT b, POINT e) {
+        HPEN pen = CreatePen(PS_SOLID, 1, colour);
+        HGDIOBJ previous = SelectObject(dc, pen);
+        MoveToEx(dc, a.x, a.y, nullptr);
+        LineTo(dc, b.x, b.y);
+        LineTo(dc, e.x, e.y);
+        SelectObject(dc, previous);
+        DeleteObject(pen);
+    };
+    for (int i = 0; i < rings; ++i) {
+        line(GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT), {c.left, c.bottom - 1}, {c.left, c.top},
+             {c.right, c.top});
+        line(GetSysColor(down ? COLOR_BTNFACE : COLOR_BTNSHADOW), {c.left + 1, c.bottom - 1},
+             {c.right - 1, c.bottom - 1}, {c.right - 1, c.top});
+        if (down) line(RGB(0x55, 0x55, 0x55), {c.left, c.bottom}, {c.left, c.top}, {c.right, c.top});
+        InflateRect(&c, -1, -1);
+    }
+    if (IsRectEmpty(&c)) return;
+    HBRUSH face = CreateSolidBrush(GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+    FillRect(dc, &c, face);
+    DeleteObject(face);
+}
+
+// Low buttons keep every ring that lies in their bounds, the Bevel + 1 of them, up and
+// down; the last ones may leave no face. An outsized Bevel stops at the first ring that
+// would leave the bounds. Around the bounds nothing changes.
+TEST_F(BevelRendering, LowButtonsKeepTheRingsThatLieInTheirBounds) {
+    struct Case {
+        int32_t bevel, height, rings;
+    } cases[] = {{2, 6, 3}, {1, 4, 2}, {10, 22, 11}, {2, 5, 3}, {0, 3, 1}, {0x7FFFFFFF, 22, 21}};
+    const COLORREF fill = RGB(0x12, 0x34, 0x56);
+    for (const Case& k : cases)
+        for (bool down : {false, true}) {
+            SCOPED_TRACE("Bevel " + std::to_string(k.bevel) + " on 60 x " + std::to_string(k.height) +
+                         (down ? ", down" : ""));
+            Button().SetInteger("Bevel", k.bevel);
+            Button().SetBoolean("Value", down);
+            Button().bounds = {5, 10, static_cast<int16_t>(5 + k.height), 70};
+            harness::GraphicsObject* g = host_.NewOffscreenGraphics(80, 40, 0, 0, fill);
+            Button().OffscreenRedraw(g);
+            harness::Surface expected(80, 40, fill);
+            DrawBevelSteps(expected.Dc(), {10, 5, 70, 5 + k.height}, k.rings, down);
+            ExpectSurface(expected, g);
+            host_.ReleaseObject(g);
+        }
+    ExpectBalanced();
 }
 
 TEST_F(BevelRendering, SmallAndEmptyBoundsDrawOnlyInside) {
@@ -226,6 +292,37 @@ TEST_F(BevelRendering, FocusRingOnlyWhenFocusedEnabledAndNotPressed) {
         EXPECT_TRUE(image.Matches([&](int x, int y) { return Window(x, y); }))
             << "focus " << k.focus << " enabled " << k.enabled << " pressed " << k.pressed;
     }
+}
+
+// The ring shows on every bevel, also where it lies outside the content rectangle (two
+// rings and more) or no content is left at all: the focused button is the unfocused one
+// with the system's focus rectangle 3 pixels inside the bounds, and nothing else.
+TEST_F(BevelRendering, FocusRingShowsWhateverTheRings) {
+    struct Case {
+        int32_t bevel, height;
+    } cases[] = {{0, 22}, {1, 22}, {2, 22}, {8, 22}, {2, 8}, {2, 7}};
+    const COLORREF fill = RGB(0x12, 0x34, 0x56);
+    SetCaption("&Go");
+    for (const Case& k : cases) {
+        SCOPED_TRACE("Bevel " + std::to_string(k.bevel) + " on 60 x " + std::to_string(k.height));
+        Button().SetInteger("Bevel", k.bevel);
+        Button().bounds = {5, 10, static_cast<int16_t>(5 + k.height), 70};
+        harness::GraphicsObject* plain = host_.NewOffscreenGraphics(80, 40, 0, 0, fill);
+        SetField(kHasFocusField, 0);
+        Button().OffscreenRedraw(plain);
+        harness::GraphicsObject* focused = host_.NewOffscreenGraphics(80, 40, 0, 0, fill);
+        SetField(kHasFocusField, 1);
+        Button().OffscreenRedraw(focused);
+
+        harness::Surface expected(80, 40, fill);
+        BitBlt(expected.Dc(), 0, 0, 80, 40, plain->Dc(), 0, 0, SRCCOPY);
+        const RECT ring = {13, 8, 67, 5 + k.height - 3};
+        DrawFocusRect(expected.Dc(), &ring);
+        ExpectSurface(expected, focused);
+        host_.ReleaseObject(plain);
+        host_.ReleaseObject(focused);
+    }
+    ExpectBalanced();
 }
 
 TEST_F(BevelRendering, ClassicMenuArrows) {

@@ -125,6 +125,65 @@ TEST_F(DisclosureTriangleClassic, FocusRingOverTheWholeBounds) {
     }
 }
 
+// Nothing is erased between drawings, and the ring shows after every one of them: host
+// redraws, and the immediate drawings of a press dragged out and back in. On a window of
+// the button face it is the system's focus rectangle over the unfocused picture wherever
+// that shows the face; where the triangle reaches the bounds its dots keep one colour.
+TEST_F(DisclosureTriangleClassic, FocusRingShowsAfterAnyNumberOfDrawings) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (const Shape* shape : kShapes)
+        for (int16_t dx : {0, 1}) {
+            SCOPED_TRACE(std::string(shape->name) + (dx ? ", at an odd column" : ""));
+            host_.WindowSurface().Fill(face);
+            harness::PlacedControl& c = Place({20, static_cast<int16_t>(30 + dx), 44, static_cast<int16_t>(55 + dx)});
+            Show(c, *shape);
+            c.Redraw();
+            const RECT r = {30 + dx, 20, 55 + dx, 44};
+            const int w = r.right - r.left, h = r.bottom - r.top;
+            // The system's focus rectangle, drawn into a DC mapped as the control's graphics
+            // are, over the unfocused picture.
+            harness::Surface unfocused(w, h, face), system(w, h, face);
+            BitBlt(unfocused.Dc(), 0, 0, w, h, host_.WindowSurface().Dc(), r.left, r.top, SRCCOPY);
+            BitBlt(system.Dc(), 0, 0, w, h, unfocused.Dc(), 0, 0, SRCCOPY);
+            SetWindowOrgEx(system.Dc(), r.left, r.top, nullptr);
+            DrawFocusRect(system.Dc(), &r);
+
+            Focus(c);
+            c.Redraw();
+            harness::Surface first(80, 60, face);
+            BitBlt(first.Dc(), 0, 0, 80, 60, host_.WindowSurface().Dc(), 0, 0, SRCCOPY);
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 80; ++x) {
+                    const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                    if (!inside) {
+                        ASSERT_EQ(face, first.Pixel(x, y)) << x << "," << y;
+                    } else if (unfocused.Pixel(x - r.left, y - r.top) == face) {
+                        ASSERT_EQ(system.Pixel(x - r.left, y - r.top), first.Pixel(x, y)) << x << "," << y;
+                    }
+                }
+            const auto expectAsFirst = [&](const std::string& after) {
+                int differ = 0;
+                for (int y = 0; y < 60; ++y)
+                    for (int x = 0; x < 80; ++x)
+                        if (first.Pixel(x, y) != host_.Pixel(x, y) && ++differ <= 3)
+                            ADD_FAILURE() << after << ": (" << x << ", " << y << ") want " << std::hex
+                                          << first.Pixel(x, y) << ", got " << host_.Pixel(x, y);
+                EXPECT_EQ(0, differ) << after;
+            };
+            for (int n = 2; n <= 4; ++n) {
+                c.Redraw();
+                expectAsFirst(std::to_string(n) + " redraws");
+            }
+            ASSERT_TRUE(c.MouseDown(35, 25));
+            c.MouseDrag(10, 10);  // out: drawn at once, released
+            expectAsFirst("a press dragged out");
+            c.MouseDrag(35, 25);
+            c.MouseDrag(10, 10);
+            expectAsFirst("dragged in and out again");
+            Remove(c);
+        }
+}
+
 // Half the height less 5 (closed) or 4 (open), never negative, worked out by hand: the
 // row of the shape's topmost outline pixel.
 struct OffsetCase {
@@ -175,7 +234,7 @@ TEST_F(DisclosureTriangleClassic, OffscreenDrawsAtTheBoundsAsGivenAndNothingOuts
                 const COLORREF expected =
                     inside ? ClassicPixel(bounds, *shape, Look::Raised, x, y, kBackground) : kBackground;
                 if (ring)
-                    ASSERT_TRUE(g->Pixel(x, y) == expected || g->Pixel(x, y) == Inverted(expected)) << x << "," << y;
+                    ASSERT_TRUE(g->Pixel(x, y) == expected || g->Pixel(x, y) == FocusDot()) << x << "," << y;
                 else
                     ASSERT_EQ(expected, g->Pixel(x, y)) << shape->name << " at " << x << "," << y;
             }

@@ -106,6 +106,18 @@ TEST_F(DisclosureTriangleTheme, NothingErasedAndTheFocusRingOnePixelIn) {
     }
     ExpectFocusRing({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, [](int, int) { return kBackground; });
     ExpectUntouched({b.left + 2, b.top + 2, b.right - 2, b.bottom - 2});
+    // Nothing is erased, and the ring still shows after more drawings, host redraws and the
+    // immediate ones of a press dragged out.
+    std::vector<COLORREF> first;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) first.push_back(host_.Pixel(x, y));
+    c.Redraw();
+    ASSERT_TRUE(c.MouseDown(35, 25));
+    c.MouseDrag(10, 10);
+    std::vector<COLORREF> now;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) now.push_back(host_.Pixel(x, y));
+    EXPECT_EQ(first, now);
 }
 
 TEST_F(DisclosureTriangleTheme, OneHandleForAllTrianglesTheLatestConstructionDecides) {

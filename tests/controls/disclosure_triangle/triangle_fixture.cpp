@@ -47,6 +47,8 @@ COLORREF ClassicPixel(const HostRect& bounds, const Shape& shape, Look look, int
 
 COLORREF Inverted(COLORREF c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); }
 
+COLORREF FocusDot() { return Inverted(GetSysColor(COLOR_BTNFACE)); }
+
 void TriangleTest::SetUp() {
     face_ = GetSysColor(COLOR_BTNFACE);
     shadow_ = GetSysColor(COLOR_BTNSHADOW);
@@ -102,16 +104,16 @@ void TriangleTest::ExpectFocusRing(const RECT& ring, const std::function<COLORRE
     for (int y = ring.top + 1; y < ring.bottom; ++y) path.push_back({ring.right - 1, y});
     for (int x = ring.right - 2; x >= ring.left; --x) path.push_back({x, ring.bottom - 1});
     for (int y = ring.bottom - 2; y > ring.top; --y) path.push_back({ring.left, y});
-    int inverted = 0;
+    int dots = 0;
     for (size_t i = 0; i < path.size(); ++i) {
         const POINT p = path[i];
         const COLORREF was = base(p.x, p.y), now = host_.Pixel(p.x, p.y);
-        ASSERT_TRUE(now == was || now == Inverted(was)) << "ring pixel " << p.x << "," << p.y;
-        inverted += now != was;
+        ASSERT_TRUE(now == was || now == FocusDot()) << "ring pixel " << p.x << "," << p.y;
+        dots += now != was;
     }
-    // A dotted ring inverts every other pixel.
-    EXPECT_GE(inverted, static_cast<int>(path.size()) / 2 - 2);
-    EXPECT_LE(inverted, static_cast<int>(path.size()) / 2 + 2);
+    // A dotted ring sets every other pixel.
+    EXPECT_GE(dots, static_cast<int>(path.size()) / 2 - 2);
+    EXPECT_LE(dots, static_cast<int>(path.size()) / 2 + 2);
     for (int x = ring.left; x + 1 < ring.right; ++x)
         ASSERT_NE(host_.Pixel(x, ring.top) == base(x, ring.top), host_.Pixel(x + 1, ring.top) == base(x + 1, ring.top))
             << "top side dotted at " << x;

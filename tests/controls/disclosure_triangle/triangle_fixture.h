@@ -55,6 +55,9 @@ COLORREF ClassicPixel(const HostRect& bounds, const Shape& shape, Look look, int
 int OffsetFor(const HostRect& bounds, const Shape& shape);
 
 COLORREF Inverted(COLORREF c);
+// The colour of the focus ring's dots: what inverting the button face gives, set (not
+// inverted) so that drawing again leaves the ring as it is.
+COLORREF FocusDot();
 
 class TriangleTest : public ::testing::Test {
 protected:
@@ -70,8 +73,8 @@ protected:
     // Every pixel of the control against the classic look, optionally with the focus ring
     // over the whole bounds.
     void ExpectClassic(harness::PlacedControl& c, const Shape& shape, Look look, bool ring = false);
-    // The dotted ring of DrawFocusRect along `ring`: every pixel either what `base` gives
-    // it or inverted, alternating along each side.
+    // The dotted focus ring along `ring`: every pixel either what `base` gives it or the
+    // dot colour, alternating along each side.
     void ExpectFocusRing(const RECT& ring, const std::function<COLORREF(int x, int y)>& base);
     // No pixel of the rectangle differs from the window background.
     void ExpectUntouched(const RECT& area);

@@ -309,17 +309,22 @@ TEST_F(ArrowsBehaviour, UpDownArrowsTakesFocusOnlyWithAcceptFocus) {
 
 // ---- The rows the host reads ----------------------------------------------------------------
 
-TEST_F(ArrowsBehaviour, BothClassesShareTheirEventsAndOnlyUpDownArrowsHasAProperty) {
+// Each class has an event table of its own, with the same rows: the identifiers the host
+// writes into one are not written over by the other's registration.
+TEST_F(ArrowsBehaviour, BothClassesHaveTheSameEventRowsAndOnlyUpDownArrowsHasAProperty) {
     const ControlDefinition* little = Host().Definition("LittleArrows");
     const ControlDefinition* upDown = Host().Definition("UpDownArrows");
     ASSERT_NE(nullptr, little);
     ASSERT_NE(nullptr, upDown);
-    EXPECT_EQ(little->events, upDown->events);
-    EXPECT_EQ(little->behaviour, upDown->behaviour);
+    EXPECT_NE(little->events, upDown->events);
     ASSERT_EQ(4u, little->eventCount);
     ASSERT_EQ(4u, upDown->eventCount);
     const char* const declarations[] = {"Up", "Down", "GainedFocus", "LostFocus"};
-    for (int i = 0; i < 4; ++i) EXPECT_STREQ(declarations[i], little->events[i].declaration);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(declarations[i], little->events[i].declaration);
+        EXPECT_STREQ(declarations[i], upDown->events[i].declaration);
+        EXPECT_NE(little->events[i].hostId, upDown->events[i].hostId) << "each registration's own identifiers";
+    }
     EXPECT_EQ(nullptr, little->properties);
     EXPECT_EQ(0u, little->methodCount);
     EXPECT_EQ(0u, upDown->methodCount);
@@ -337,13 +342,58 @@ TEST_F(ArrowsBehaviour, BothClassesShareTheirEventsAndOnlyUpDownArrowsHasAProper
     EXPECT_EQ(nullptr, little->attributes);
 }
 
-// Slots 0-10, 12, 17, 18, 19, 21 and 25, and no others.
+// Slots 0-10, 12, 17, 18, 19, 21 and 25, and no others, in both classes; the callbacks
+// that fire events (slots 3, 4, 6, 7 and 8) are each class's own, the others are shared.
 TEST_F(ArrowsBehaviour, TheSlotsFilled) {
-    const void* const* slots = reinterpret_cast<const void* const*>(Host().Definition("LittleArrows")->behaviour);
+    const void* const* little = reinterpret_cast<const void* const*>(Host().Definition("LittleArrows")->behaviour);
+    const void* const* upDown = reinterpret_cast<const void* const*>(Host().Definition("UpDownArrows")->behaviour);
     const std::string filled = "1111111111101000011101000100";
-    for (int slot = 0; slot < 28; ++slot) EXPECT_EQ(filled[slot] == '1', slots[slot] != nullptr) << "slot " << slot;
+    const std::string firing = "0001101110000000000000000000";
+    for (int slot = 0; slot < 28; ++slot) {
+        EXPECT_EQ(filled[slot] == '1', little[slot] != nullptr) << "slot " << slot;
+        EXPECT_EQ(filled[slot] == '1', upDown[slot] != nullptr) << "slot " << slot;
+        EXPECT_EQ(firing[slot] == '1', little[slot] != upDown[slot]) << "slot " << slot;
+    }
     harness::PlacedControl& c = Place("LittleArrows");
     EXPECT_EQ(0, c.NativeHandle());
+}
+
+// A host may write any identifiers into each class's table. Here the UpDownArrows rows get
+// the identifiers of the LittleArrows rows in reverse order: each class must ask for its
+// handlers with the identifiers written into its own table.
+TEST_F(ArrowsBehaviour, EachClassLooksUpItsHandlersWithItsOwnIdentifiers) {
+    ControlDefinition* little = Host().Definition("LittleArrows");
+    ControlDefinition* upDown = Host().Definition("UpDownArrows");
+    ASSERT_NE(little->events, upDown->events);
+    for (int i = 0; i < 4; ++i) upDown->events[i].hostId = little->events[3 - i].hostId;
+    struct Case {
+        const char* className;
+        Texts fired;  // up click, down click, focus gained and lost, up and down keys
+    };
+    const Case cases[] = {
+        {"LittleArrows", {"Up()", "Down()"}},
+        {"UpDownArrows", {"LostFocus()", "GainedFocus()", "Down()", "Up()", "Down()", "LostFocus()", "GainedFocus()"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.className);
+        harness::PlacedControl& c = Place(k.className, {0, 0, 23, 13});
+        if (c.Definition().propertyCount) c.SetBoolean("AcceptFocus", true);
+        Host().ClearLog();
+        ASSERT_TRUE(c.MouseDown(5, 5));
+        c.MouseUp(5, 5);
+        ASSERT_TRUE(c.MouseDown(5, 15));
+        c.MouseUp(5, 15);
+        c.GainedFocus();
+        c.LostFocus();
+        c.GainedFocus();
+        c.KeyDown(30);
+        c.KeyDown(31);
+        Texts events;
+        for (const std::string& t : c.LogTexts())
+            if (t.find("()") != std::string::npos) events.push_back(t);
+        EXPECT_EQ(k.fired, events);
+        Host().Remove(c);
+    }
 }
 
 }  // namespace

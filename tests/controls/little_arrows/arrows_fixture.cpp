@@ -64,17 +64,17 @@ const char* const kLowerPressed[] = {
     "KFFFFFFFFFFFK",
     "KKKKKKKKKKKKK",
 };
-// Disabled: dark grey frame, flat buttons, light grey arrows; the divider keeps the DC's
-// black pen and runs over the left frame column.
+// Disabled: dark grey frame, flat buttons, arrows filled light grey and outlined with the
+// DC's own (black) pen, as the divider is, which runs over the left frame column.
 const char* const kDisabled[] = {
     "DDDDDDDDDDDDD",
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",
-    "DFFFFFLFFFFFD",
-    "DFFFFLLLFFFFD",
-    "DFFFLLLLLFFFD",
-    "DFFLLLLLLLFFD",
+    "DFFFFFKFFFFFD",
+    "DFFFFKLKFFFFD",
+    "DFFFKLLLKFFFD",
+    "DFFKKKKKKKFFD",
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",
@@ -82,10 +82,10 @@ const char* const kDisabled[] = {
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",
-    "DFFLLLLLLLFFD",
-    "DFFFLLLLLFFFD",
-    "DFFFFLLLFFFFD",
-    "DFFFFFLFFFFFD",
+    "DFFKKKKKKKFFD",
+    "DFFFKLLLKFFFD",
+    "DFFFFKLKFFFFD",
+    "DFFFFFKFFFFFD",
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",
     "DFFFFFFFFFFFD",

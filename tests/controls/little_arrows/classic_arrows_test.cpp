@@ -48,11 +48,36 @@ TEST_F(ClassicArrows, TheRedrawSlotDrawsTheArrowHeldDown) {
     ExpectPicture(c, ClassicPicture(2));
 }
 
-TEST_F(ClassicArrows, DisabledHasADarkFrameFlatButtonsAndLightGreyArrows) {
+TEST_F(ClassicArrows, DisabledHasADarkFrameFlatButtonsAndLightGreyFilledArrows) {
     harness::PlacedControl& c = Place("UpDownArrows", {20, 30, 43, 43});
     c.enabled = false;
     c.Redraw();
     ExpectPicture(c, DisabledClassicPicture());
+}
+
+// The disabled arrows' outline (and the divider) is whatever pen the host's DC holds; only
+// their fill is light grey.
+TEST_F(ClassicArrows, DisabledArrowsAreOutlinedWithThePenTheDcHolds) {
+    for (const char* className : {"LittleArrows", "UpDownArrows"}) {
+        SCOPED_TRACE(className);
+        harness::PlacedControl& c = Place(className, {0, 0, 23, 13});
+        c.enabled = false;
+        harness::GraphicsObject* g = Host().NewOffscreenGraphics(13, 23, 0, 0, kBackground);
+        const COLORREF red = RGB(0xFF, 0, 0);
+        HPEN pen = CreatePen(PS_SOLID, 1, red);
+        HGDIOBJ previous = SelectObject(g->Dc(), pen);
+        c.OffscreenRedraw(g);
+        SelectObject(g->Dc(), previous);
+        DeleteObject(pen);
+        const Picture expected = DisabledClassicPicture();
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 13; ++x) {
+                const COLORREF want = expected[y][x] == 'K' ? red : ColourOf(expected[y][x]);
+                ASSERT_EQ(want, g->Pixel(x, y)) << x << "," << y;
+            }
+        Host().ReleaseObject(g);
+        Host().Remove(c);
+    }
 }
 
 TEST_F(ClassicArrows, NothingOutsideTheThirteenByTwentyThreeArea) {

@@ -1,0 +1,63 @@
+// What each control class is for and how it answers the mouse and the keys, in a few
+// sentences for the host's users: the reference and the README take them from here.
+// Beside named_values.h, which names the values of the enumerated properties; like it,
+// it depends on nothing of the plugin.
+#pragma once
+
+namespace class_notes {
+
+struct ClassNote {
+    const char* className;
+    const char* purpose;    // one line: what the class is for
+    const char* behaviour;  // a paragraph: mouse, keys, focus, timing
+};
+
+constexpr ClassNote kClassNotes[] = {
+    {"BevelButton", "A push, toggle or sticky button with a bevel, a caption, an icon and an optional pop-up menu.",
+     "A press draws the button sunken; dragging off and back on follows the pointer, and releasing inside updates "
+     "Value by ButtonType (push: unchanged, toggle: inverted, sticky: set) and then fires Action, after every "
+     "registered action receiver has been told. A MouseDown handler that answers true takes the press over: the "
+     "button shows no press and the release goes to MouseUp. With HasMenu 1 or 2 a press opens the pop-up menu of "
+     "the rows added with AddRow and AddSeparator; choosing a row sets MenuValue and fires Action. With AcceptFocus "
+     "true the button takes keyboard focus (GotFocus, LostFocus, a focus ring), and Space or Return clicks it at its "
+     "centre with a 10 ms pressed look. An ampersand in the caption underlines the next letter, and Alt with that "
+     "letter presses the button. With visual styles on, Bevel 4 draws the themed toolbar button, which lights up "
+     "under the pointer."},
+    {"ChasingArrows", "An animated busy indicator: eight grey dots in a 16 x 16 square whose darkest dot goes round.",
+     "It steps one dot clockwise in idle time, at most once every second tick of the host's Ticks clock, and "
+     "only while the control and its tab panel are showing. It has no properties or events and ignores the mouse and the keys."},
+    {"ProgressWheel", "The same animated indicator as ChasingArrows, under a second class name.",
+     "It behaves exactly as ChasingArrows: a step at most every second host tick in idle time while showing, no "
+     "properties, no events, no reaction to the mouse or the keys."},
+    {"LittleArrows", "A pair of stacked arrow buttons that fire Up and Down, with auto-repeat while held.",
+     "Pressing an arrow fires its event at once and draws it pressed; holding it repeats the event from about "
+     "400 ms after the press (25 ticks of 16 ms), at most once per mouse drag the host delivers and never twice "
+     "within 16 ms, counted across all arrow controls together. Moving off the arrow stops the repeat and moving "
+     "back resumes it. LittleArrows never takes keyboard focus."},
+    {"UpDownArrows", "The arrow pair of LittleArrows that can also take keyboard focus.",
+     "The mouse works as for LittleArrows, auto-repeat included. With AcceptFocus true it takes keyboard focus "
+     "(GainedFocus, LostFocus), and the up and down arrow keys fire Up or Down once each with a 10 ms pressed "
+     "flash; every other key is left to the host."},
+    {"Placard", "A raised panel with a black outline, to frame other controls or show a status.",
+     "Value true draws the panel in a darker shade. Mouse down, drag and up reach MouseDown, MouseDrag and MouseUp "
+     "with coordinates relative to the panel; the panel itself does not change on a click. It looks the same with "
+     "visual styles on or off."},
+    {"Separator", "An etched line that divides a window into parts.",
+     "The line runs across the middle of the control, horizontal when the control is wider than tall and vertical "
+     "otherwise. It has no properties or events and ignores the mouse and the keys."},
+    {"PopupArrow", "A small solid triangle pointing right, left, up or down, large or small.",
+     "Facing picks the direction and size. The arrow is black when enabled and light grey when disabled, with "
+     "visual styles on or off. Mouse down, drag and up reach MouseDown, MouseDrag and MouseUp with coordinates "
+     "relative to the control; the arrow itself does not change on a click."},
+    {"DisclosureTriangle", "A triangle that shows whether a section of a window is open (down) or closed.",
+     "A completed click inside toggles Value and fires Action; the triangle shows pressed while the mouse is held "
+     "on it. Setting Value from code fires Action too, whether or not the value changed. With AcceptFocus true "
+     "it takes keyboard focus (GotFocus, LostFocus), and Space or Return toggles it "
+     "with a 10 ms pressed look. With visual styles on it draws the themed expand and collapse buttons, which light "
+     "up under the pointer; Facing then has no effect."},
+    {"ImageWell", "A sunken well that shows one picture, centred.",
+     "Image sets the picture; without one the well is empty. Mouse down, drag and up reach MouseDown, MouseDrag and "
+     "MouseUp with coordinates relative to the control. It looks the same with visual styles on or off."},
+};
+
+}  // namespace class_notes
