@@ -110,12 +110,6 @@ void ReleaseResult(harness::EmulatedHost& host, const std::string& type, void* r
     else if (Is(type, "picture") && host.Knows("QORALockObject")) host.ReleaseObject(result);
 }
 
-// What a getter returned, given back by the host. A direct getter is the host's own read,
-// with its own reference; a getter function hands over a lock, which only a host with the
-// locking entry can have been given: one without it borrowed the value.
-void ReleaseRead(harness::EmulatedHost& host, const PropertyEntry& row, void* s) {
-    if (row.getter == DIRECT_ACCESS || host.Knows("QORALockString")) host.Release(s);
-}
 
 int32_t Argument(harness::EmulatedHost& host, const std::string& type, int32_t value,
                  std::vector<void*>& strings, std::vector<void*>& objects) {
@@ -140,6 +134,13 @@ int32_t Argument(harness::EmulatedHost& host, const std::string& type, int32_t v
 }
 
 }  // namespace
+
+// A direct getter is the host's own read, with its own reference; a getter function hands
+// over a lock, which only a host with the locking entry can have been given: one without it
+// borrowed the value.
+void ReleaseRead(harness::EmulatedHost& host, const PropertyEntry& row, void* s) {
+    if (row.getter == DIRECT_ACCESS || host.Knows("QORALockString")) host.Release(s);
+}
 
 void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& c, const std::vector<int32_t>& values) {
     ControlDefinition& d = c.Definition();

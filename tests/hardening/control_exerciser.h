@@ -38,6 +38,9 @@ void ExerciseSlots(harness::EmulatedHost& host, harness::PlacedControl& control)
 void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& control,
                         const std::vector<int32_t>& values);
 
+// Gives back a string a property getter returned, as the host would.
+void ReleaseRead(harness::EmulatedHost& host, const PropertyEntry& row, void* value);
+
 // Calls every method (and assignment form) with each of `values` for its integer arguments.
 void ExerciseMethods(harness::EmulatedHost& host, harness::PlacedControl& control,
                      const std::vector<int32_t>& values);

@@ -626,7 +626,7 @@ void WorldRun::DoOn(harness::PlacedControl& c, const Action& action, int depth) 
                     c.SetString(row.name, s);
                     if (s) host.Release(s);
                 } else if (void* s = c.GetString(row.name)) {
-                    host.Release(s);
+                    ReleaseRead(host, row, s);
                 }
             } else if (Is(row.type, "picture")) {
                 if (set) {
