@@ -511,11 +511,20 @@ void WorldRun::OffscreenWithoutGraphics(harness::PlacedControl& c) {
     const bool borrows = name == "BevelButton" || name == "LittleArrows" || name == "UpDownArrows";
     if (!borrows || controlGraphicsReleased_ == released || faultBefore || anyFault_ || boundsUnknown_) return;
     if (name == "BevelButton" && !strength_.judgeBevelButtonOutsideWithoutGraphics) return;
+    // Both drawings start from the host's background, as after an erase: a focus ring
+    // drawn by inversion would otherwise undo itself the second time.
     harness::Surface& window = host_->WindowSurface();
     const HostRect b = c.bounds;
+    const COLORREF background = host_->Options().windowBackground;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) window.SetPixelValue(x, y, background);
+    c.OffscreenRedraw(nullptr);
+    if (controlGraphicsReleased_ == released || anyFault_) return;
     std::vector<COLORREF> drawn;
     for (int y = b.top; y < b.bottom; ++y)
         for (int x = b.left; x < b.right; ++x) drawn.push_back(window.Pixel(x, y));
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) window.SetPixelValue(x, y, background);
     c.Redraw();
     if (anyFault_) return;
     int differing = 0;
