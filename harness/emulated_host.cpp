@@ -98,6 +98,7 @@ EmulatedHost::~EmulatedHost() {
         if ((*it)->Constructed()) (*it)->Destruct();
     controls_.clear();
     if (plugin_) FreeLibrary(plugin_);
+    closing_ = true;
     for (HostStringRecord* s : strings_) {
         StringDied(s);
         delete s;
@@ -217,6 +218,19 @@ void EmulatedHost::StringDied(HostStringRecord* record) {
     }
     record->buffer = nullptr;
     record->length = 0;
+    HostStringRecord* oldest = nullptr;
+    if (!closing_ && deadStrings_.Push(record, &oldest)) {
+        strings_.erase(oldest);
+        Forget(oldest);
+        delete oldest;
+    }
+}
+
+// A freed handle's reference counts go with it, unless they show the plugin still holding
+// (or having over-released) it.
+void EmulatedHost::Forget(const void* handle) {
+    auto it = counts_.find(handle);
+    if (it != counts_.end() && it->second.HeldByPlugin() == 0) counts_.erase(it);
 }
 
 // ---- Objects ---------------------------------------------------------------------------
@@ -334,8 +348,14 @@ void EmulatedHost::DestroyGraphics(GraphicsObject* graphics) {
             AddLog(graphics->control ? graphics->control->Instance() : nullptr, "graphics released");
         if (surfaceChanged) surfaceChanged(b);
     }
-    // The record stays known (dead, count 0) until the host goes, so late misuse is caught.
+    // The record stays known (dead, count 0) among the latest dead ones, so late misuse is caught.
     graphics->surface.reset(new Surface(1, 1, 0));
+    GraphicsObject* oldest = nullptr;
+    if (!closing_ && deadGraphics_.Push(graphics, &oldest)) {
+        objects_.erase(&oldest->header);
+        Forget(oldest);
+        delete oldest;
+    }
 }
 
 // ---- Windows ---------------------------------------------------------------------------
@@ -406,9 +426,15 @@ PlacedControl* EmulatedHost::ControlOf(ControlInstance instance) const {
     return nullptr;
 }
 
+std::vector<LogEntry> EmulatedHost::Log() const {
+    std::vector<LogEntry> entries;
+    log_.ForEach([&entries](const LogEntry& entry) { entries.push_back(entry); });
+    return entries;
+}
+
 std::vector<std::string> EmulatedHost::LogTexts() const {
     std::vector<std::string> texts;
-    for (const LogEntry& entry : log_) texts.push_back(entry.text);
+    log_.ForEach([&texts](const LogEntry& entry) { texts.push_back(entry.text); });
     return texts;
 }
 

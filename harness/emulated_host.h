@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/bounded_history.h"
 #include "harness/dc_state.h"
 #include "harness/host_objects.h"
 #include "harness/platform_hooks.h"
@@ -167,10 +168,12 @@ public:
     const std::vector<std::unique_ptr<PlacedControl>>& Controls() const { return controls_; }
 
     // The call log: events fired, redraw requests, host entries with effects, in order.
-    const std::vector<LogEntry>& Log() const { return log_; }
+    // It keeps the latest kLogKept entries; older ones are dropped as new ones come.
+    static const size_t kLogKept = 4096;
+    std::vector<LogEntry> Log() const;
     std::vector<std::string> LogTexts() const;
-    void ClearLog() { log_.clear(); }
-    void AddLog(ControlInstance instance, const std::string& text) { log_.push_back({instance, text}); }
+    void ClearLog() { log_.Clear(); }
+    void AddLog(ControlInstance instance, const std::string& text) { log_.Push({instance, text}); }
 
     // Called when a control fires an event, after it is logged and before the handler
     // answers: a test's view of the control from inside the user's handler.
@@ -210,8 +213,11 @@ public:
     ReferenceCount& Counts(const void* handle) { return counts_[handle]; }
     HostStringRecord* StringRecord(HostString s) const;
     void DestroyGraphics(GraphicsObject* graphics);
-    // Called when a string's count reaches zero: its buffer goes, its header stays known.
+    // Called when a string's count reaches zero: its buffer goes, its header stays known
+    // among the latest kDeadKept dead strings, so late use of it is caught; older dead
+    // headers are freed.
     void StringDied(HostStringRecord* record);
+    static const size_t kDeadKept = 1024;
 
 private:
     void CreateWindows();
@@ -234,7 +240,12 @@ private:
     HWND frame_ = nullptr;
     HWND tab_ = nullptr;
     std::vector<std::unique_ptr<PlacedControl>> controls_;
-    std::vector<LogEntry> log_;
+    BoundedHistory<LogEntry> log_{kLogKept};
+    // Dead strings and graphics still known as such; freed when they fall out.
+    BoundedHistory<HostStringRecord*> deadStrings_{kDeadKept};
+    BoundedHistory<GraphicsObject*> deadGraphics_{kDeadKept};
+    bool closing_ = false;  // the destructor frees every record itself
+    void Forget(const void* handle);
 };
 
 }  // namespace harness

@@ -9,7 +9,9 @@ need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 # Cross compilers for 32-bit Windows (posix thread model for GoogleTest's std::mutex).
-for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev; do
+# clang: the second compiler of the plugin's sources (same target, the mingw-w64 headers,
+# libraries and linker); with libclang-rt also the native sanitizer and fuzzer builds.
+for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev clang; do
   have_pkg "$p" || need+=("$p")
 done
 # Wine with its 32-bit half, which runs the i686 plugin and tests.
@@ -17,7 +19,7 @@ have_pkg wine || need+=(wine)
 have_pkg wine32:i386 || need+=(wine32:i386)
 if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
   # Native sanitizer and fuzzer builds of the portable text code.
-  for p in clang libclang-rt-14-dev; do have_pkg "$p" || need+=("$p"); done
+  have_pkg libclang-rt-14-dev || need+=(libclang-rt-14-dev)
 fi
 if [ "${CLASSIC_PAGE_CHECK:-0}" = 1 ]; then
   # The test command's check of the gallery and reference pages in a headless browser.

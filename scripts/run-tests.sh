@@ -9,6 +9,8 @@ if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
   # Sanitizer and fuzzer checks of the portable text code, before the suite.
   "$root/scripts/run-native-checks.sh"
 fi
+# The plugin's sources through a second compiler, warnings as errors.
+"$root/scripts/run-clang-build.sh"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$root/scripts/run-ctest.sh" "$build" "$@"
 fi

@@ -16,6 +16,8 @@ bool AskPlatform() {
 }  // namespace
 
 bool IsNTPlatform() {
+    // First use initialises it; the plugin is built with -fno-threadsafe-statics, which is safe
+    // because the host calls the plugin on its one user-interface thread only.
     static const bool nt = AskPlatform();
     return nt;
 }

@@ -18,6 +18,8 @@ bool SevenBitTest::Test(const uint8_t* bytes, uint32_t count) const {
 }
 
 const SevenBitTest& SevenBitTest::Instance() {
+    // First use initialises it; the plugin is built with -fno-threadsafe-statics, which is safe
+    // because the host calls the plugin on its one user-interface thread only.
     static const SevenBitTest instance{};
     return instance;
 }

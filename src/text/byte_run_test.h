@@ -5,10 +5,14 @@
 
 namespace text {
 
+// Never deleted through this base (the one instance is static), so the destructor is not
+// virtual and the plugin needs no operator delete from the C++ runtime.
 class ByteRunTest {
 public:
-    virtual ~ByteRunTest() = default;
     virtual bool Test(const uint8_t* bytes, uint32_t count) const = 0;
+
+protected:
+    ~ByteRunTest() = default;
 };
 
 // True when no byte has its top bit set.

@@ -12,6 +12,8 @@ struct ConversionCache {
 };
 
 ConversionCache& Cache() {
+    // First use initialises it; the plugin is built with -fno-threadsafe-statics, which is safe
+    // because the host calls the plugin on its one user-interface thread only.
     static ConversionCache cache;
     return cache;
 }

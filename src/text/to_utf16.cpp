@@ -59,6 +59,8 @@ StringRef ToUtf16(const StringRef& source) {
 }
 
 StringRef ToSystemEncoding(const StringRef& source) {
+    // First use initialises it; the plugin is built with -fno-threadsafe-statics, which is safe
+    // because the host calls the plugin on its one user-interface thread only.
     static const HostEncoding target = FontEncoding(StringRef::FromCString("System", EncodingAscii));
     StringRef result;
     return ConvertEncoding(result, source, target);

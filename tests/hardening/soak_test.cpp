@@ -1,18 +1,33 @@
 // Long runs: a hundred thousand redraws of every class in a rich state, and as many
-// caption changes with a redraw each. GDI objects, host references and the plugin's heap
-// must stay where warm-up left them.
+// caption changes with a redraw each. GDI objects, host references, the plugin's heap and
+// the emulated host's own heap must stay where warm-up left them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "control_exerciser.h"
+#include "host_heap.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 
 namespace {
 
 const int kRedraws = 100000;
+// Long enough for the host's bounded records (its log, the dead strings and graphics it
+// still knows) to fill.
+const int kWarmUp = static_cast<int>(harness::EmulatedHost::kLogKept) + 1000;
+
+// The calls the platform hooks recorded for the test to read (theme calls, sleeps, key
+// queries, menus) are the test's to drop; the host's own records must stay flat without it.
+void DropRecordings() {
+    harness::PlatformState& p = harness::Platform();
+    p.themeCalls.clear();
+    p.sleeps.clear();
+    p.keyStateQueries.clear();
+    p.menus.clear();
+    p.messageBoxes.clear();
+}
 
 // Every boolean on, every integer 1, every string and picture set, rows added where the
 // class has them, focus and hover given.
@@ -52,11 +67,12 @@ struct Snapshot {
     long heapBlocks;
     long chunks;
     size_t gdi;
+    long hostBlocks;
 };
 
-Snapshot Take(harness::EmulatedHost& host) {
+Snapshot Take(harness::EmulatedHost& host, const hardening::HostHeap& hostHeap) {
     return {host.TotalHeldByPlugin(), harness::Platform().HeapBlocksHeld(), harness::Platform().chunkSizedAllocations,
-            harness::Platform().liveObjects.size()};
+            harness::Platform().liveObjects.size(), hostHeap.BlocksHeld()};
 }
 
 void ExpectSame(const Snapshot& a, const Snapshot& b) {
@@ -64,18 +80,25 @@ void ExpectSame(const Snapshot& a, const Snapshot& b) {
     EXPECT_EQ(a.heapBlocks, b.heapBlocks) << "heap blocks";
     EXPECT_EQ(a.chunks, b.chunks) << "string pool chunks";
     EXPECT_EQ(0u, b.gdi) << "GDI objects";
+    EXPECT_EQ(a.hostBlocks, b.hostBlocks) << "the emulated host's own heap blocks";
 }
 
 class Soak : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Soak, HundredThousandRedraws) {
+    hardening::HostHeap hostHeap;
     harness::EmulatedHost host;
     hardening::QuietPlatform();
     harness::PlacedControl& c = host.Place(GetParam(), {4, 6, 40, 106});
     MakeRich(host, c);
     harness::GraphicsObject* g = host.NewOffscreenGraphics(120, 50, 0, 0);
-    for (int i = 0; i < 100; ++i) c.OffscreenRedraw(g);
-    const Snapshot warm = Take(host);
+    for (int i = 0; i < kWarmUp; ++i) {
+        c.OffscreenRedraw(g);
+        host.ticks += 101;
+        c.Idle();
+    }
+    DropRecordings();
+    const Snapshot warm = Take(host, hostHeap);
     for (int i = 0; i < kRedraws; ++i) {
         c.OffscreenRedraw(g);
         if (i % 1000 == 0) {
@@ -83,7 +106,8 @@ TEST_P(Soak, HundredThousandRedraws) {
             c.Idle();
         }
     }
-    ExpectSame(warm, Take(host));
+    DropRecordings();
+    ExpectSame(warm, Take(host, hostHeap));
     EXPECT_TRUE(g->SelectionProblems().empty());
     host.ReleaseObject(g);
     host.Remove(c);
@@ -98,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, Soak,
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(SoakCaptions, HundredThousandConvertAndDrawCycles) {
+    hardening::HostHeap hostHeap;
     harness::EmulatedHost host;
     hardening::QuietPlatform();
     harness::PlacedControl& c = host.Place("BevelButton", {4, 6, 28, 106});
@@ -126,9 +151,13 @@ TEST(SoakCaptions, HundredThousandConvertAndDrawCycles) {
         c.SetString("Caption", s);
         host.Release(s);
         c.OffscreenRedraw(g);
-        if (i == 1000) warm = Take(host);
+        if (i == kWarmUp) {
+            DropRecordings();
+            warm = Take(host, hostHeap);
+        }
     }
-    ExpectSame(warm, Take(host));
+    DropRecordings();
+    ExpectSame(warm, Take(host, hostHeap));
     host.ReleaseObject(g);
     host.Remove(c);
     EXPECT_EQ(0, host.TotalHeldByPlugin());

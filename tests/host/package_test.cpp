@@ -3,19 +3,55 @@
 
 #include <windows.h>
 
+#include <stdint.h>
+#include <string.h>
+
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "classic_version.h"
+
 namespace {
 
-std::string PluginPath() {
+std::string BesideTheTests(const std::string& name) {
     char exe[MAX_PATH] = {0};
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
     std::string dir(exe);
-    return dir.substr(0, dir.find_last_of("\\/") + 1) + "ClassicControls.dll";
+    return dir.substr(0, dir.find_last_of("\\/") + 1) + name;
+}
+
+std::string PluginPath() { return BesideTheTests("ClassicControls.dll"); }
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// "library function" per import, the library in lower case.
+typedef std::set<std::string> ImportSet;
+
+// The checked list kept in the repository (tests/host/plugin_imports.txt): library,
+// function and one column per system; every entry must say how it stands on both.
+ImportSet CheckedImports(std::vector<std::string>& problems) {
+    std::ifstream file(BesideTheTests("plugin_imports.txt"));
+    if (!file) problems.push_back("plugin_imports.txt not found beside the tests");
+    ImportSet list;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string library, function, windows98, windowsNt;
+        fields >> library >> function >> windows98 >> windowsNt;
+        if (windowsNt.empty()) problems.push_back("entry without both systems checked: " + line);
+        if (!list.insert(Lower(library) + " " + function).second) problems.push_back("listed twice: " + line);
+    }
+    return list;
 }
 
 class PluginImage : public ::testing::Test {
@@ -51,6 +87,51 @@ TEST_F(PluginImage, ExportsExactlyThePluginEntry) {
     EXPECT_STREQ("QORAPluginMain", reinterpret_cast<const char*>(base_ + names[0]));
 }
 
+// Each imported function by library, read from the import table.
+ImportSet ImportedFunctions(BYTE* base, IMAGE_NT_HEADERS* nt) {
+    ImportSet imports;
+    const auto& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name; ++d) {
+        const std::string library = Lower(reinterpret_cast<const char*>(base + d->Name));
+        auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA32*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
+        for (; thunk->u1.AddressOfData; ++thunk) {
+            if (IMAGE_SNAP_BY_ORDINAL32(thunk->u1.Ordinal)) {
+                imports.insert(library + " #" + std::to_string(IMAGE_ORDINAL32(thunk->u1.Ordinal)));
+                continue;
+            }
+            auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + thunk->u1.AddressOfData);
+            imports.insert(library + " " + reinterpret_cast<const char*>(byName->Name));
+        }
+    }
+    return imports;
+}
+
+// The loaders of Windows 98 and NT 4.0 refuse a DLL with one import they do not export: the
+// import table must be exactly the checked list.
+TEST_F(PluginImage, ImportsExactlyTheCheckedFunctions) {
+    std::vector<std::string> problems;
+    const ImportSet checked = CheckedImports(problems);
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+    ASSERT_FALSE(checked.empty());
+    const ImportSet imported = ImportedFunctions(base_, nt_);
+    for (const std::string& f : imported)
+        EXPECT_TRUE(checked.count(f)) << "imported but not checked for Windows 98 and NT 4.0: " << f;
+    for (const std::string& f : checked) EXPECT_TRUE(imported.count(f)) << "listed but no longer imported: " << f;
+}
+
+// Nothing in the plugin may end the host's process or need the C++ runtime or threads.
+TEST_F(PluginImage, ImportsNothingThatEndsTheProcessOrNeedsTheCxxRuntime) {
+    const ImportSet imported = ImportedFunctions(base_, nt_);
+    for (const char* f : {"msvcrt.dll abort", "msvcrt.dll exit", "msvcrt.dll _exit", "msvcrt.dll _cexit",
+                          "kernel32.dll ExitProcess", "kernel32.dll GetTickCount64", "kernel32.dll RaiseException",
+                          "kernel32.dll AddVectoredExceptionHandler", "msvcrt.dll _beginthreadex"})
+        EXPECT_FALSE(imported.count(f)) << f;
+    for (const std::string& f : imported) {
+        EXPECT_EQ(std::string::npos, f.find("libstdc++")) << f;
+        EXPECT_EQ(std::string::npos, f.find("pthread")) << f;
+    }
+}
+
 TEST_F(PluginImage, ImportsOnlySystemLibrariesAndNotTheThemeLibrary) {
     const auto& dir = nt_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     ASSERT_NE(0u, dir.VirtualAddress);
@@ -63,6 +144,76 @@ TEST_F(PluginImage, ImportsOnlySystemLibrariesAndNotTheThemeLibrary) {
     }
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name;
     EXPECT_EQ(imported.end(), std::find(imported.begin(), imported.end(), "uxtheme.dll"));
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The CRC-32 that .gnu_debuglink records (the one of zlib and gdb).
+uint32_t Crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The shipped file: small, no symbols or DWARF in it, and a link to its symbols file beside
+// it that matches that file's checksum, so a debugger finds the right one.
+TEST(PluginFile, IsStrippedAndLinksItsSymbolsFile) {
+    const std::string dll = FileBytes(PluginPath());
+    ASSERT_FALSE(dll.empty());
+    EXPECT_LE(dll.size(), 128u * 1024u) << "the size goal is 128 KiB";
+    auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(dll.data());
+    auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(dll.data() + dos->e_lfanew);
+    EXPECT_EQ(0u, nt->FileHeader.NumberOfSymbols);
+    EXPECT_EQ(std::string::npos, dll.find(".debug_info")) << "DWARF left in the DLL";
+
+    const std::string name = "ClassicControls.dll.debug";
+    const size_t link = dll.find(name + '\0');
+    ASSERT_NE(std::string::npos, link) << "no .gnu_debuglink naming " << name;
+    const size_t crcAt = (link + name.size() + 1 + 3) / 4 * 4;
+    uint32_t recorded = 0;
+    memcpy(&recorded, dll.data() + crcAt, 4);
+    const std::string symbols = FileBytes(BesideTheTests(name));
+    ASSERT_FALSE(symbols.empty()) << name << " is missing";
+    EXPECT_EQ(Crc32(symbols), recorded);
+    EXPECT_NE(std::string::npos, symbols.find(".debug_info")) << "the symbols file holds no DWARF";
+}
+
+std::string VersionString(const std::vector<char>& info, const char* name) {
+    char* value = nullptr;
+    UINT length = 0;
+    const std::string key = std::string("\\StringFileInfo\\040904B0\\") + name;
+    if (!VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) || !value) return "";
+    return std::string(value);
+}
+
+// What Explorer's properties and an installer read, through the system's own version API.
+TEST(PluginFile, CarriesItsVersion) {
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeA(PluginPath().c_str(), &handle);
+    ASSERT_GT(size, 0u) << "no version resource";
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoA(PluginPath().c_str(), 0, size, info.data()));
+    EXPECT_EQ(CLASSIC_VERSION_TEXT, VersionString(info, "FileVersion"));
+    EXPECT_EQ(CLASSIC_VERSION_TEXT, VersionString(info, "ProductVersion"));
+    EXPECT_EQ("ClassicControls", VersionString(info, "ProductName"));
+    EXPECT_EQ("ClassicControls.dll", VersionString(info, "OriginalFilename"));
+    EXPECT_NE("", VersionString(info, "FileDescription"));
+    EXPECT_NE(std::string::npos, VersionString(info, "LegalCopyright").find("Copyright"));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(static_cast<DWORD>(VS_FFI_SIGNATURE), fixed->dwSignature);
+    EXPECT_EQ(static_cast<DWORD>(MAKELONG(CLASSIC_VERSION_MINOR, CLASSIC_VERSION_MAJOR)), fixed->dwFileVersionMS);
+    EXPECT_EQ(static_cast<DWORD>(MAKELONG(0, CLASSIC_VERSION_PATCH)), fixed->dwFileVersionLS);
+    EXPECT_EQ(fixed->dwFileVersionMS, fixed->dwProductVersionMS);
+    EXPECT_EQ(static_cast<DWORD>(VFT_DLL), fixed->dwFileType);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // outside any capture fails the running test and is answered "Ignore".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     void RecordProgramEnd() { ++programEnds_; }
 
     static AssertionCapture* Current();
+
+    // Runs code and tells whether it ended the program (which, under a capture, comes back
+    // here instead: by an exception natively, by a long jump out of the plugin's code on
+    // Windows, where that code is built without exceptions).
+    static bool EndsProgram(const std::function<void()>& code);
 
 private:
     Answer answer_;

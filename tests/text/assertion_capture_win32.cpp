@@ -1,10 +1,10 @@
 // Windows side of the capture: the test executable's own imports of MessageBoxA,
-// DebugBreak and abort are redirected for the whole run.
+// DebugBreak and TerminateProcess are redirected for the whole run.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <setjmp.h>
 
 #include "assertion_capture.h"
 #include "harness/import_patch.h"
@@ -12,10 +12,8 @@
 namespace texttest {
 namespace {
 
-// abort() under a capture: unwinds back into the test instead of ending the run.
-struct ProgramEnded : std::runtime_error {
-    ProgramEnded() : std::runtime_error("abort") {}
-};
+// Where EndsProgram waits for the end of the program; null outside it.
+jmp_buf* g_programEnd = nullptr;
 
 int WINAPI CapturedMessageBox(HWND, LPCSTR text, LPCSTR caption, UINT) {
     AssertionCapture* capture = AssertionCapture::Current();
@@ -38,13 +36,17 @@ void WINAPI CapturedDebugBreak() {
     else ADD_FAILURE() << "unexpected DebugBreak";
 }
 
-void(__cdecl* g_realAbort)() = nullptr;
+BOOL(WINAPI* g_realTerminateProcess)(HANDLE, UINT) = nullptr;
 
-void __cdecl CapturedAbort() {
-    AssertionCapture* capture = AssertionCapture::Current();
-    if (!capture && g_realAbort) g_realAbort();  // a real abort stays one
-    if (capture) capture->RecordProgramEnd();
-    throw ProgramEnded();
+// Ending this process under EndsProgram jumps back into the test instead.
+BOOL WINAPI CapturedTerminateProcess(HANDLE process, UINT code) {
+    const bool self = process == GetCurrentProcess();
+    if (!self || !g_programEnd) {
+        if (self) ADD_FAILURE() << "unexpected end of the program";
+        return g_realTerminateProcess(process, code);
+    }
+    if (AssertionCapture* capture = AssertionCapture::Current()) capture->RecordProgramEnd();
+    longjmp(*g_programEnd, 1);
 }
 
 struct Interception {
@@ -52,10 +54,24 @@ struct Interception {
         HMODULE self = GetModuleHandle(nullptr);
         harness::PatchImport(self, "user32.dll", "MessageBoxA", reinterpret_cast<void*>(&CapturedMessageBox));
         harness::PatchImport(self, "kernel32.dll", "DebugBreak", reinterpret_cast<void*>(&CapturedDebugBreak));
-        g_realAbort = reinterpret_cast<void(__cdecl*)()>(
-            harness::PatchImport(self, "msvcrt.dll", "abort", reinterpret_cast<void*>(&CapturedAbort)));
+        g_realTerminateProcess = reinterpret_cast<BOOL(WINAPI*)(HANDLE, UINT)>(harness::PatchImport(
+            self, "kernel32.dll", "TerminateProcess", reinterpret_cast<void*>(&CapturedTerminateProcess)));
     }
 } g_interception;
 
 }  // namespace
+
+bool AssertionCapture::EndsProgram(const std::function<void()>& code) {
+    jmp_buf end;
+    jmp_buf* outer = g_programEnd;
+    g_programEnd = &end;
+    if (setjmp(end) != 0) {
+        g_programEnd = outer;
+        return true;
+    }
+    code();
+    g_programEnd = outer;
+    return false;
+}
+
 }  // namespace texttest

@@ -197,7 +197,7 @@ TEST(StringRefAssertion, RetryBreaksIntoTheDebuggerThenContinues) {
 TEST(StringRefAssertion, AbortEndsTheProgram) {
     StringRef a = Tagged("abc");
     AssertionCapture capture(texttest::Answer::Abort);
-    EXPECT_ANY_THROW(a.CharAt(7));  // the intercepted abort unwinds instead of ending the run
+    EXPECT_TRUE(AssertionCapture::EndsProgram([&] { a.CharAt(7); }));
     EXPECT_EQ(1, capture.ProgramEnds());
     EXPECT_EQ(0, capture.DebuggerBreaks());
 }

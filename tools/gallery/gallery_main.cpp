@@ -16,6 +16,7 @@
 #include "looks.h"
 #include "png_file.h"
 #include "tools/common/visual_styles.h"
+#include "classic_version.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ int RenderLook(const gallery::Look& look, const std::wstring& folder, const std:
             return 1;
         }
     }
-    fprintf(stderr, "gallery: %s: %d cells, %d drawn", look.name, report.cells, report.drawn);
+    fprintf(stderr, "gallery: ClassicControls %s, %s: %d cells, %d drawn", CLASSIC_VERSION_TEXT, look.name,
+            report.cells, report.drawn);
     if (!report.notDrawn.empty()) {
         fprintf(stderr, "; not drawn yet:");
         for (const std::string& c : report.notDrawn) fprintf(stderr, " %s", c.c_str());

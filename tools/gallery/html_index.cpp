@@ -7,6 +7,7 @@
 #include "file_output.h"
 #include "tools/common/html_text.h"
 #include "looks.h"
+#include "classic_version.h"
 
 namespace gallery {
 namespace {
@@ -32,7 +33,7 @@ bool WriteIndex(const std::wstring& folder, const std::vector<Cell>& cells) {
     std::ostringstream html;
     html << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
          << "<title>ClassicControls gallery</title><style>" << kStyle << "</style></head><body>\n"
-         << "<h1>ClassicControls gallery</h1>\n"
+         << "<h1>ClassicControls " << CLASSIC_VERSION_TEXT << " gallery</h1>\n"
          << "<p>Every control class in each of its states, drawn by <code>ClassicControls.dll</code> "
          << "through the emulated host: one contact sheet per look.</p>\n"
          << "<p>Each cell shows its control at actual size on the left and magnified on the right.</p>\n"

@@ -6,6 +6,7 @@
 
 #include "bench_layout.h"
 #include "bench_protocol.h"
+#include "classic_version.h"
 #include "harness/platform_hooks.h"
 #include "support/gdi_guards.h"
 #include "tools/common/visual_styles.h"
@@ -71,7 +72,7 @@ bool BenchWindow::Create(int showCommand) {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame = {0, 0, kBenchWidth + kInspectorWidth + 16, kBenchHeight + kStatusHeight + kEventLogHeight};
     AdjustWindowRect(&frame, style, FALSE);
-    hwnd_ = CreateWindowExW(0, kWindowClass, L"ClassicControls workbench", style, 40, 40, frame.right - frame.left,
+    hwnd_ = CreateWindowExW(0, kWindowClass, L"ClassicControls " CLASSIC_VERSION_WIDE L" workbench", style, 40, 40, frame.right - frame.left,
                             frame.bottom - frame.top, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd_) return false;
     statusFont_ = UiFont();

@@ -5,16 +5,16 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "host/host_types.h"
 #include "text/string_ref.h"
 
 namespace bevel_button {
 
-// The text with every accelerator ampersand dropped and each doubled one made single.
-std::string StripAmpersands(const char* text, size_t n);
-std::wstring StripAmpersands(const wchar_t* text, size_t n);
+// Writes the first n characters of text with every accelerator ampersand dropped and each
+// doubled one made single to out (room for n; out may be text itself) and returns how many
+// it wrote.
+size_t StripAmpersands(const char* text, size_t n, char* out);
+size_t StripAmpersands(const wchar_t* text, size_t n, wchar_t* out);
 
 // The caption's text after the host has replaced its constant references, tagged with
 // its host encoding; empty without a caption.
@@ -25,7 +25,8 @@ public:
     // Converts for the platform's text functions.
     explicit CaptionText(const text::StringRef& caption);
 
-    // Width of the caption without its accelerator ampersands in the selected font.
+    // Width of the caption without its accelerator ampersands in the selected font; 0 when
+    // no room for the stripped copy of a long caption can be had.
     LONG Width(HDC dc) const;
     // Draws the caption on one line at the rectangle's top-left, unclipped, underlining
     // the accelerator.

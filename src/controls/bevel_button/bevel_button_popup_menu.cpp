@@ -34,6 +34,8 @@ text::StringRef RowText(HostString s) {
     return copy;
 }
 
+// A row whose text cannot be copied or converted for want of memory keeps its place in the
+// menu with an empty text, so the ids of the rows after it still match their indexes.
 void AppendRow(HMENU menu, const MenuRow& row, UINT id, UINT checkedId) {
     if (row.isSeparator) {
         AppendMenuA(menu, MF_SEPARATOR, id, nullptr);

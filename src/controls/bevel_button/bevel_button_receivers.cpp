@@ -1,6 +1,6 @@
 #include "controls/bevel_button/bevel_button_receivers.h"
 
-#include <new>
+#include <stdlib.h>
 
 #include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
@@ -20,7 +20,8 @@ void Notify(HostObject receiver) {
 
 void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
     BevelButtonData* data = BevelData(instance);
-    ReceiverEntry* entry = new (std::nothrow) ReceiverEntry();
+    // Out of memory: the receiver is not registered and is never told.
+    ReceiverEntry* entry = static_cast<ReceiverEntry*>(calloc(1, sizeof(ReceiverEntry)));
     if (!entry) return;
     host::QORALockObject(receiver);
     entry->receiver = receiver;
@@ -34,7 +35,7 @@ void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostOb
         if (entry->receiver != receiver) continue;
         *link = entry->next;
         support::ReleaseObjectLock(entry->receiver);
-        delete entry;
+        free(entry);
         return;
     }
 }
@@ -43,17 +44,18 @@ void FreeReceivers(BevelButtonData* data) {
     while (ReceiverEntry* entry = data->receivers) {
         data->receivers = entry->next;
         support::ReleaseObjectLock(entry->receiver);
-        delete entry;
+        free(entry);
     }
 }
 
 // The receivers are taken from the list before the first one is told, each with a reference
 // of its own, so a receiver that adds or removes receivers (itself included) while it is
-// told cannot pull an entry away from under the walk.
+// told cannot pull an entry away from under the walk. Without memory for that copy the
+// receivers are told straight from the list.
 void FireAction(ControlInstance instance) {
     size_t count = 0;
     for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) ++count;
-    HostObject* receivers = count ? new (std::nothrow) HostObject[count] : nullptr;
+    HostObject* receivers = count ? static_cast<HostObject*>(calloc(count, sizeof(HostObject))) : nullptr;
     if (receivers) {
         size_t i = 0;
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) {
@@ -62,7 +64,7 @@ void FireAction(ControlInstance instance) {
         }
         for (i = 0; i < count; ++i) Notify(receivers[i]);
         for (i = 0; i < count; ++i) support::ReleaseObjectLock(receivers[i]);
-        delete[] receivers;
+        free(receivers);
     } else {
         for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);
     }

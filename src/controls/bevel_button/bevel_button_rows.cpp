@@ -1,6 +1,6 @@
 #include "controls/bevel_button/bevel_button_rows.h"
 
-#include <new>
+#include <stdlib.h>
 
 #include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
@@ -8,9 +8,10 @@
 namespace bevel_button {
 namespace {
 
-// A new row holding one lock on text (none for a separator); null when out of memory.
+// A new row holding one lock on text (none for a separator); null when out of memory, and
+// then the row is simply not added: the menu shows the rows it has.
 MenuRow* NewRow(HostString text, bool separator) {
-    MenuRow* row = new (std::nothrow) MenuRow();
+    MenuRow* row = static_cast<MenuRow*>(calloc(1, sizeof(MenuRow)));
     if (!row) return nullptr;
     row->text = text;
     row->isSeparator = separator ? 1 : 0;
@@ -20,7 +21,7 @@ MenuRow* NewRow(HostString text, bool separator) {
 
 void FreeRow(MenuRow* row) {
     support::ReleaseStringLock(row->text);
-    delete row;
+    free(row);
 }
 
 // Links row after the last of at most `limit` rows from the start (first when none).

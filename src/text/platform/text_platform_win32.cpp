@@ -32,7 +32,12 @@ AssertionChoice AskAboutAssertion(const char* title, const char* message) {
     }
 }
 
-void EndProgram() { abort(); }
+// Only the user's choice of Abort in the assertion box ends the process; without abort() the
+// plugin imports nothing from the C runtime that could end it on its own.
+void EndProgram() {
+    TerminateProcess(GetCurrentProcess(), 3);
+    for (;;) Sleep(INFINITE);  // ending the own process does not come back
+}
 
 void BreakIntoDebugger() { DebugBreak(); }
 

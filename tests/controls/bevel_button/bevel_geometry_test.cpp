@@ -195,6 +195,13 @@ TEST(BevelGeometry, IndicatorOnlyWhereItFits) {
     EXPECT_FALSE(IndicatorFits(MenuIndicatorFor(shallow, 2, false), shallow));
 }
 
+template <typename Char>
+std::basic_string<Char> Stripped(const Char* text, size_t n) {
+    std::basic_string<Char> out(n, Char('?'));
+    out.resize(StripAmpersands(text, n, &out[0]));
+    return out;
+}
+
 TEST(BevelCaptionText, StripAmpersands) {
     struct Case {
         const char* in;
@@ -202,13 +209,16 @@ TEST(BevelCaptionText, StripAmpersands) {
     } cases[] = {{"", ""},         {"&", ""},       {"&File", "File"}, {"A&&B", "A&B"}, {"&&", "&"},
                  {"&&&", "&"},     {"a&b&c", "abc"}, {"x&", "x"},       {"&&&x", "&x"},  {"plain", "plain"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(c.out, StripAmpersands(c.in, strlen(c.in))) << c.in;
+        EXPECT_EQ(c.out, Stripped(c.in, strlen(c.in))) << c.in;
         const std::wstring wide(c.in, c.in + strlen(c.in));
         const std::wstring expected(c.out, c.out + strlen(c.out));
-        EXPECT_EQ(expected, StripAmpersands(wide.c_str(), wide.size())) << c.in;
+        EXPECT_EQ(expected, Stripped(wide.c_str(), wide.size())) << c.in;
+        std::string inPlace(c.in);  // the caption strips its own copy in place
+        inPlace.resize(StripAmpersands(&inPlace[0], inPlace.size(), &inPlace[0]));
+        EXPECT_EQ(c.out, inPlace) << c.in;
     }
     // Only the first n characters count.
-    EXPECT_EQ("Fi", StripAmpersands("&File", 3));
+    EXPECT_EQ("Fi", Stripped("&File", 3));
 }
 
 TEST(BevelCaptionFont, FaceNames) {

@@ -37,6 +37,19 @@ void EndProgram() {
     throw ProgramEnded();
 }
 
+}  // namespace
+
+bool AssertionCapture::EndsProgram(const std::function<void()>& code) {
+    try {
+        code();
+    } catch (const ProgramEnded&) {
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
 void BreakIntoDebugger() {
     if (AssertionCapture* capture = AssertionCapture::Current()) capture->RecordDebuggerBreak();
     else ADD_FAILURE() << "unexpected DebugBreak";

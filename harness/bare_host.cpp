@@ -1,0 +1,291 @@
+#include "harness/bare_host.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace harness {
+namespace {
+
+BareHost* g_registering = nullptr;  // the host whose plugin copy is being entered
+int g_liveHosts = 0;
+int g_copies = 0;
+
+std::string LibraryPath() {
+    if (const char* path = getenv("CLASSIC_PLUGIN_PATH")) return path;
+    char exe[MAX_PATH] = {0};
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string dir(exe);
+    const size_t slash = dir.find_last_of("\\/");
+    return (slash == std::string::npos ? std::string() : dir.substr(0, slash + 1)) + "ClassicControls.dll";
+}
+
+// ---- Strings and objects: counted records, freed at zero ----------------------------------
+
+HostStringRecord* NewRecord(const char* bytes, size_t length, uint32_t encoding) {
+    auto* record = new HostStringRecord();
+    record->refCount = 1;
+    record->capacity = static_cast<uint32_t>(length + 2);
+    record->length = static_cast<uint32_t>(length);
+    record->encoding = encoding;
+    record->buffer = new uint8_t[length + 2];
+    record->buffer[0] = static_cast<uint8_t>(length > 255 ? 255 : length);
+    memcpy(record->buffer + 1, bytes, length);
+    record->buffer[length + 1] = 0;
+    return record;
+}
+
+void Unlock(HostStringRecord* record) {
+    if (record && --record->refCount == 0) {
+        delete[] record->buffer;
+        delete record;
+    }
+}
+
+BareControl* Control(ControlInstance instance) { return *static_cast<BareControl**>(instance); }
+
+void QORA_CALL LockString(HostString s) {
+    if (s) ++static_cast<HostStringRecord*>(s)->refCount;
+}
+void QORA_CALL UnlockString(HostString s) { Unlock(static_cast<HostStringRecord*>(s)); }
+void QORA_CALL LockObject(HostObject o) {
+    if (o) ++static_cast<HostObjectRecord*>(o)->refCount;
+}
+void QORA_CALL UnlockObject(HostObject o) {
+    if (o) --static_cast<HostObjectRecord*>(o)->refCount;
+}
+const char* QORA_CALL StringGetCString(HostString s) {
+    return s ? reinterpret_cast<const char*>(static_cast<HostStringRecord*>(s)->buffer + 1) : nullptr;
+}
+uint32_t QORA_CALL GetStringEncoding(HostString s) { return s ? static_cast<HostStringRecord*>(s)->encoding : 0; }
+// No constants in this host: the value is a fresh copy of the text.
+HostString QORA_CALL InterpretConstantValue(HostString s) {
+    if (!s) return nullptr;
+    auto* record = static_cast<HostStringRecord*>(s);
+    return NewRecord(reinterpret_cast<const char*>(record->buffer + 1), record->length, record->encoding);
+}
+HostString QORA_CALL DefaultControlFont() { return NewRecord("System", 6, 0x08000100); }
+HostString QORA_CALL DefaultControlCaption() { return NewRecord("Untitled", 8, 0x08000100); }
+int32_t QORA_CALL DefaultControlFontSize() { return 0; }
+double QORA_CALL GetQXVersion() { return 2019.0; }
+int32_t QORA_CALL GetWin32Charset() { return 0; }
+
+// ---- Controls and graphics ------------------------------------------------------------------
+
+void QORA_CALL GetControlBounds(ControlInstance instance, HostRect* bounds) {
+    if (bounds) *bounds = Control(instance)->bounds;
+}
+int32_t QORA_CALL GetControlVisible(ControlInstance) { return 1; }
+int32_t QORA_CALL GetTabPanelVisible(ControlInstance) { return 1; }
+HostBoolean QORA_CALL GetControlEnabled(ControlInstance) { return 1; }
+void* QORA_CALL GetEventInstance(ControlInstance, uint32_t) { return nullptr; }
+HDC QORA_CALL GraphicsDC(HostGraphics g) {
+    return g ? reinterpret_cast<BareGraphics*>(g)->Dc() : nullptr;
+}
+void QORA_CALL GetGraphicsOrigin(HostGraphics, int32_t* x, int32_t* y) {
+    if (x) *x = 0;
+    if (y) *y = 0;
+}
+void QORA_CALL InvalidateControl(ControlInstance) {}
+HWND QORA_CALL GetControlHandle(ControlInstance instance) { return Control(instance)->Host().Window(); }
+HWND QORA_CALL GetWindowHandle(HostObject window) {
+    return window ? static_cast<HostObjectRecord*>(window)->hwnd : nullptr;
+}
+void QORA_CALL SetAccelerator(ControlInstance, HostString) {}
+int32_t QORA_CALL TicksMethod() { return 0; }
+void* QORA_CALL LoadGlobalMethod(const char*, const char* declaration) {
+    return declaration && strcmp(declaration, "Ticks() as Integer") == 0 ? reinterpret_cast<void*>(TicksMethod)
+                                                                          : nullptr;
+}
+void QORA_CALL RegisterControl(ControlDefinition* definition) {
+    if (g_registering) g_registering->OnRegister(definition);
+}
+void QORA_CALL RegisterPluginVersion(int32_t) {}
+
+struct Entry {
+    const char* name;
+    void* address;
+};
+
+#define ENTRY(name, fn) {name, reinterpret_cast<void*>(fn)}
+const Entry kEntries[] = {
+    ENTRY("PluginRegisterControl", RegisterControl),
+    ENTRY("RegisterPluginVersion", RegisterPluginVersion),
+    ENTRY("QORAGetQXVersion", GetQXVersion),
+    ENTRY("StringGetCString", StringGetCString),
+    ENTRY("PluginInterpretConstantValue", InterpretConstantValue),
+    ENTRY("PluginDefaultControlFont", DefaultControlFont),
+    ENTRY("PluginDefaultControlCaption", DefaultControlCaption),
+    ENTRY("PluginDefaultControlFontSize", DefaultControlFontSize),
+    ENTRY("QORALockObject", LockObject),
+    ENTRY("QORAUnlockObject", UnlockObject),
+    ENTRY("QORALockString", LockString),
+    ENTRY("QORAUnlockString", UnlockString),
+    ENTRY("GetEventInstance", GetEventInstance),
+    ENTRY("GetControlBounds", GetControlBounds),
+    ENTRY("GetControlVisible", GetControlVisible),
+    ENTRY("QORAGetControlEnabled", GetControlEnabled),
+    ENTRY("QORAGetWin32Charset", GetWin32Charset),
+    ENTRY("QORAGraphicsDC", GraphicsDC),
+    ENTRY("QORAInvalidateControl", InvalidateControl),
+    ENTRY("QORASetAccelerator", SetAccelerator),
+    ENTRY("GetTabPanelVisible", GetTabPanelVisible),
+    ENTRY("QORAGetControlHandle", GetControlHandle),
+    ENTRY("QORAGetWindowHandle", GetWindowHandle),
+    ENTRY("QORAGetStringEncoding", GetStringEncoding),
+    ENTRY("QORALoadGlobalMethod", LoadGlobalMethod),
+    ENTRY("QORAGetGraphicsOrigin", GetGraphicsOrigin),
+};
+#undef ENTRY
+
+void* QORA_CALL Resolve(const char* name) {
+    for (const Entry& entry : kEntries)
+        if (name && strcmp(entry.name, name) == 0) return entry.address;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Controls -------------------------------------------------------------------------------
+
+BareControl::BareControl(BareHost& host, ControlDefinition& definition, HostRect placedBounds)
+    : bounds(placedBounds), host_(host), definition_(definition) {
+    block_.assign(definition.instanceDataOffset + definition.dataSize, 0);
+    BareControl* self = this;
+    memcpy(block_.data(), &self, sizeof(self));
+    if (definition_.behaviour->construct) definition_.behaviour->construct(Instance());
+}
+
+BareControl::~BareControl() {
+    if (definition_.behaviour->destruct) definition_.behaviour->destruct(Instance());
+}
+
+const PropertyEntry* BareControl::Row(const std::string& property) const {
+    for (uint32_t i = 0; i < definition_.propertyCount; ++i)
+        if (definition_.properties[i].name && property == definition_.properties[i].name)
+            return &definition_.properties[i];
+    return nullptr;
+}
+
+void BareControl::SetInteger(const std::string& property, int32_t value) {
+    const PropertyEntry* row = Row(property);
+    if (!row) return;
+    if (row->setter == DIRECT_ACCESS)
+        memcpy(block_.data() + definition_.instanceDataOffset + row->param, &value, sizeof(value));
+    else
+        reinterpret_cast<void(QORA_CALL*)(ControlInstance, int32_t, int32_t)>(row->setter)(Instance(), row->param, value);
+}
+
+void BareControl::SetString(const std::string& property, HostString value) {
+    const PropertyEntry* row = Row(property);
+    if (!row || row->setter == DIRECT_ACCESS) return;
+    reinterpret_cast<void(QORA_CALL*)(ControlInstance, int32_t, void*)>(row->setter)(Instance(), row->param, value);
+}
+
+void BareControl::OffscreenRedraw(BareGraphics* graphics) {
+    if (definition_.behaviour->offscreenRedraw) definition_.behaviour->offscreenRedraw(Instance(), graphics);
+}
+
+// ---- The host -------------------------------------------------------------------------------
+
+BareHost::BareHost(std::function<void(HMODULE)> beforeEntry) {
+    windowObject_ = HostObjectRecord{kObjectMagic, 1, ObjectKind::Window, "Window"};
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "ClassicBareHostWindow";
+        registered = RegisterClassA(&wc) != 0;
+    }
+    window_ = CreateWindowExA(0, "ClassicBareHostWindow", "", WS_POPUP, 0, 0, 240, 160, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    windowObject_.hwnd = window_;
+
+    std::string path = LibraryPath();
+    if (GetModuleHandleA(path.c_str())) {
+        // Another host holds the library: this one gets a copy, with state of its own.
+        char directory[MAX_PATH] = {0};
+        GetTempPathA(MAX_PATH, directory);
+        char name[MAX_PATH];
+        snprintf(name, sizeof(name), "%sClassicControls-bare-%lu-%d.dll", directory, GetCurrentProcessId(), ++g_copies);
+        if (!CopyFileA(path.c_str(), name, FALSE)) {
+            problem_ = "could not copy " + path + " to " + name;
+            return;
+        }
+        copy_ = path = name;
+    }
+    plugin_ = LoadLibraryA(path.c_str());
+    if (!plugin_) {
+        problem_ = "could not load " + path;
+        return;
+    }
+    ++g_liveHosts;
+    if (beforeEntry) beforeEntry(plugin_);
+    typedef void(QORA_CALL * PluginMain)(HostResolver);
+    auto main = reinterpret_cast<PluginMain>(GetProcAddress(plugin_, "QORAPluginMain"));
+    if (!main) {
+        problem_ = path + " has no QORAPluginMain";
+        return;
+    }
+    g_registering = this;
+    main(Resolve);
+    g_registering = nullptr;
+    if (registered_.empty()) problem_ = "the plugin registered no class";
+}
+
+BareHost::~BareHost() {
+    while (!controls_.empty()) controls_.pop_back();
+    if (plugin_) {
+        FreeLibrary(plugin_);
+        --g_liveHosts;
+    }
+    if (!copy_.empty()) DeleteFileA(copy_.c_str());
+    if (window_) DestroyWindow(window_);
+}
+
+HostResolver BareHost::Resolver() { return Resolve; }
+
+void BareHost::OnRegister(ControlDefinition* definition) {
+    definition->instanceDataOffset = 24;
+    uint32_t id = 1;
+    for (ControlDefinition* d : registered_) id += d->eventCount;
+    for (uint32_t i = 0; i < definition->eventCount; ++i) definition->events[i].hostId = id++;
+    registered_.push_back(definition);
+}
+
+ControlDefinition* BareHost::Definition(const std::string& className) const {
+    for (ControlDefinition* d : registered_)
+        if (d->name && className == d->name) return d;
+    return nullptr;
+}
+
+BareControl& BareHost::Place(const std::string& className, HostRect bounds) {
+    controls_.emplace_back(new BareControl(*this, *Definition(className), bounds));
+    return *controls_.back();
+}
+
+void BareHost::Remove(BareControl& control) {
+    for (auto it = controls_.begin(); it != controls_.end(); ++it)
+        if (it->get() == &control) {
+            controls_.erase(it);
+            return;
+        }
+}
+
+HostString BareHost::NewString(const std::string& bytes, uint32_t encoding) {
+    return NewRecord(bytes.data(), bytes.size(), encoding);
+}
+
+void BareHost::Release(HostString s) { Unlock(static_cast<HostStringRecord*>(s)); }
+
+BareGraphics* BareHost::NewGraphics(int width, int height, COLORREF fill) {
+    auto* graphics = new BareGraphics();
+    graphics->header = HostObjectRecord{kObjectMagic, 1, ObjectKind::Graphics, "Graphics"};
+    graphics->surface.reset(new Surface(width, height, fill));
+    return graphics;
+}
+
+void BareHost::ReleaseGraphics(BareGraphics* graphics) { delete graphics; }
+
+}  // namespace harness
