@@ -46,14 +46,9 @@ std::string Report(const hardening::World& world, const hardening::Verdict& verd
 
 TEST(RandomHost, Worlds) {
     if (getenv("CLASSIC_RANDOM_REPLAY")) GTEST_SKIP() << "replaying one world";
-    hardening::WorldStrength strength = hardening::StrengthFromEnvironment();
+    const hardening::WorldStrength strength = hardening::StrengthFromEnvironment();
     const uint32_t first = Setting("CLASSIC_RANDOM_SEED", 1);
     const uint32_t count = Setting("CLASSIC_RANDOM_WORLDS", 300);
-    // Known fault: every load of the plugin keeps one TLS index (TlsAlloc without TlsFree),
-    // so a process that loads it about a thousand times runs out of them and dies. Each
-    // world, and each step of a minimisation, is a load: a long run gives each world a
-    // process of its own. Drop this once unloading gives the index back.
-    if (count > 500) strength.isolate = true;
     std::map<std::string, std::vector<uint32_t>> seedsByKind;
     for (uint32_t seed = first; seed < first + count; ++seed) {
         const hardening::World world = hardening::MakeWorld(seed, strength, ActionsPerWorld());

@@ -20,10 +20,9 @@ WorldStrength FullStrength() { return WorldStrength(); }
 
 WorldStrength SuiteStrength() {
     WorldStrength s;
-    // Known fault: under allocation failure the plugin can throw std::bad_alloc out of a
-    // callback and abort the process. Switch on (0.05) once the release build without
-    // exceptions is in.
-    s.allocationFailureRate = 0;
+    // Allocations are refused as at full strength: the plugin, built without the C++
+    // runtime, no longer throws std::bad_alloc out of a callback and aborts. (Set the rate to
+    // 0 here, and judge with CLASSIC_RANDOM_STRENGTH=allocations, should that come back.)
     // Known fault: when GDI refuses the clip region, ChasingArrows/ProgressWheel, PopupArrow,
     // ImageWell and DisclosureTriangle draw their fixed-size figures outside small or
     // inverted bounds. Switch on once the shared clip helper draws only what fits.
