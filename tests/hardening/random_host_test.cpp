@@ -5,7 +5,7 @@
 //   CLASSIC_RANDOM_ACTIONS  actions per world (60)
 //   CLASSIC_RANDOM_STRENGTH suite (the default: the faults known today are left out), full
 //                           (everything, each world in a process of its own), or a list of
-//                           known faults to judge too: allocations,clip,popup-dc,bevel-no-graphics,unload
+//                           known faults to judge too: clip,popup-dc,bevel-no-graphics
 //   CLASSIC_RANDOM_REPLAY   seed:i,j,k - RandomHost.Replay runs those actions of that world
 #include <gtest/gtest.h>
 

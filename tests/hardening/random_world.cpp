@@ -21,8 +21,9 @@ WorldStrength FullStrength() { return WorldStrength(); }
 WorldStrength SuiteStrength() {
     WorldStrength s;
     // Allocations are refused as at full strength: the plugin, built without the C++
-    // runtime, no longer throws std::bad_alloc out of a callback and aborts. (Set the rate to
-    // 0 here, and judge with CLASSIC_RANDOM_STRENGTH=allocations, should that come back.)
+    // runtime, no longer throws std::bad_alloc out of a callback and aborts, and gives its
+    // heap back when it is unloaded.
+
     // Known fault: when GDI refuses the clip region, ChasingArrows/ProgressWheel, PopupArrow,
     // ImageWell and DisclosureTriangle draw their fixed-size figures outside small or
     // inverted bounds. Switch on once the shared clip helper draws only what fits.
@@ -32,13 +33,10 @@ WorldStrength SuiteStrength() {
     // asks once.
     s.judgePopupArrowOutsideWhenDcRefused = false;
     // Known fault: BevelButton's offscreen redraw given no graphics borrows the control
-    // graphics but keeps the offscreen origin, so the caption lands 9 px off. Switch on
-    // once both use one origin.
+    // graphics but keeps the offscreen origin for the clip, so its caption lands off and
+    // the screen shows other pixels than a redraw puts there. Switch on once both use one
+    // origin.
     s.judgeBevelButtonOutsideWithoutGraphics = false;
-    // Known fault: the plugin keeps its string pool chunk and caches until the process
-    // ends, so a host that unloads it finds heap blocks still taken. Switch on once they
-    // are given back when the library is unloaded.
-    s.judgeHeapAfterUnload = false;
     return s;
 }
 
@@ -52,17 +50,12 @@ WorldStrength StrengthFromEnvironment() {
         if (item == "full") {
             s = FullStrength();
             s.isolate = true;
-        } else if (item == "allocations") {
-            s.allocationFailureRate = FullStrength().allocationFailureRate;
-            s.isolate = true;  // an allocation failure can still end the process
         } else if (item == "clip") {
             s.judgeOutsideWhenClipRefused = true;
         } else if (item == "popup-dc") {
             s.judgePopupArrowOutsideWhenDcRefused = true;
         } else if (item == "bevel-no-graphics") {
             s.judgeBevelButtonOutsideWithoutGraphics = true;
-        } else if (item == "unload") {
-            s.judgeHeapAfterUnload = true;
         } else if (item == "isolate") {
             s.isolate = true;
         }

@@ -19,7 +19,7 @@ struct WorldStrength {
     double allocationFailureRate = 0.05;
     // Drawing outside a control's bounds counts also in an action in which GDI refused a
     // clip region, in which QORAGraphicsDC failed (a popup arrow then), and in an offscreen
-    // redraw of a bevel button given no graphics.
+    // redraw of a bevel button given no graphics (which must also show what a redraw shows).
     bool judgeOutsideWhenClipRefused = true;
     bool judgePopupArrowOutsideWhenDcRefused = true;
     bool judgeBevelButtonOutsideWithoutGraphics = true;
@@ -35,8 +35,8 @@ WorldStrength FullStrength();
 // What the suite runs: everything but the faults known today (see the definition).
 WorldStrength SuiteStrength();
 // CLASSIC_RANDOM_STRENGTH: unset or "suite" the suite's strength; "full"; or a list of the
-// known faults to judge on top of the suite's: allocations, clip, popup-dc,
-// bevel-no-graphics, unload (and "isolate": each world in a process of its own).
+// known faults to judge on top of the suite's: clip, popup-dc, bevel-no-graphics (and
+// "isolate": each world in a process of its own).
 WorldStrength StrengthFromEnvironment();
 
 struct Action {
