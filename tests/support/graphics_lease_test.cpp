@@ -94,7 +94,7 @@ TEST(GraphicsLease, DeviceContextThatFailsOnceThenWorks) {
         harness::PlacedControl& c = host.Place(name, bounds);
         ShowEverything(c, picture);
         int calls = 0;
-        host.failGraphicsDC = [&] { return ++calls == 1; };
+        host.failEntry = [&](const char* entry) { return std::string(entry) == "QORAGraphicsDC" && ++calls == 1; };
         harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, kFill);
         c.OffscreenRedraw(g);
         EXPECT_EQ(1, calls) << "one device context per drawing";
@@ -102,7 +102,7 @@ TEST(GraphicsLease, DeviceContextThatFailsOnceThenWorks) {
         c.OffscreenRedraw(g);
         EXPECT_EQ(2, calls);
         EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, bounds, kFill, Slack(name))) << "the drawing after it";
-        host.failGraphicsDC = nullptr;
+        host.failEntry = nullptr;
         host.ReleaseObject(g);
         host.Remove(c);
     }

@@ -27,9 +27,9 @@ void Exercise(harness::EmulatedHost& host) {
     arrow.MouseUp(25, 17);
     harness::PlacedControl& triangle = host.Place("DisclosureTriangle", {50, 20, 68, 38});
     triangle.SetBoolean("Value", true);
-    host.failGraphicsDC = [] { return true; };
+    host.failEntry = [](const char* entry) { return std::string(entry) == "QORAGraphicsDC"; };
     triangle.Redraw();
-    host.failGraphicsDC = nullptr;
+    host.failEntry = nullptr;
 }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text) {

@@ -82,6 +82,9 @@ MethodEntry bevelButtonMethods[] = {
      "removeActionNotificationReceiver(receiver As actionNotificationReceiver)", 0},
 };
 
+static_assert(CountOf(bevelButtonMethods) == kBevelButtonMethodCount,
+              "registration keeps room for exactly these rows in their old layout");
+
 constexpr const char* kEventDeclarations[] = {
     "MouseUp(X As Integer, Y As Integer) As Boolean",
     "MouseDown(X As Integer, Y As Integer) As Boolean",
