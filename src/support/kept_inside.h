@@ -15,6 +15,15 @@ inline bool Holds(const RECT& bounds, const RECT& figure) {
            bounds.top <= figure.top && figure.right <= bounds.right && figure.bottom <= bounds.bottom;
 }
 
+// A figure that fills its bounds but needs at least width x height to stay inside them
+// (below that its lines turn round): the bounds, grown to that size from their top-left.
+inline RECT FillingFigure(const RECT& bounds, int width, int height) {
+    RECT figure = bounds;
+    if (figure.right < bounds.left + width) figure.right = bounds.left + width;
+    if (figure.bottom < bounds.top + height) figure.bottom = bounds.top + height;
+    return figure;
+}
+
 // Runs draw() so that nothing lands outside bounds. figure holds every pixel draw() may set
 // while it lies in the bounds; then the drawing needs no clipping and gets none (a clip
 // costs more than the wheel's dots). Otherwise the clipping is narrowed to the bounds for

@@ -86,9 +86,7 @@ void DrawDisclosureTriangle(HDC dc, const RECT& rect, const DisclosureTriangleLo
                              static_cast<int16_t>(rect.bottom), static_cast<int16_t>(rect.right)};
     if (look.theme) {
         // The themed button fills its bounds; below 2 x 2 the focus ring would turn round.
-        const RECT figure = {rect.left, rect.top, rect.left + 2, rect.top + 2};
-        const RECT drawn = support::Holds(rect, figure) ? rect : figure;
-        support::DrawInside(dc, rect, drawn, [&] { DrawThemed(dc, look.theme, rect, look); });
+        support::DrawInside(dc, rect, support::FillingFigure(rect, 2, 2), [&] { DrawThemed(dc, look.theme, rect, look); });
         return;
     }
     const TriangleShape shape = ShapeFor(look.open, look.facing);

@@ -60,10 +60,7 @@ RECT ImageWellPictureRect(const RECT& interior, int width, int height) {
 
 void DrawImageWell(HDC dc, const RECT& bounds, const ImageWellLook& look) {
     // Below 4 x 4 the rim's lines and the frame would turn round and run outside the bounds.
-    const RECT smallest = {bounds.left, bounds.top, bounds.left + 4, bounds.top + 4};
-    const RECT figure = {bounds.left, bounds.top, bounds.right > smallest.right ? bounds.right : smallest.right,
-                         bounds.bottom > smallest.bottom ? bounds.bottom : smallest.bottom};
-    support::DrawInside(dc, bounds, figure, [&] {
+    support::DrawInside(dc, bounds, support::FillingFigure(bounds, 4, 4), [&] {
         DrawRim(dc, bounds);
         RECT frame = bounds;
         InflateRect(&frame, -1, -1);
