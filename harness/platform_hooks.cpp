@@ -242,7 +242,7 @@ DWORD WINAPI HookGetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size) 
 void WINAPI HookOutputDebugStringA(LPCSTR text) {
     REAL("kernel32.dll", OutputDebugStringA);
     g_state->debugOutput.push_back(text ? text : "");
-    if (!g_state->recordDebugOutputOnly) real(text);
+    real(text);
 }
 SHORT WINAPI HookGetKeyState(int key) {
     REAL("user32.dll", GetKeyState);

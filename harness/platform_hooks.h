@@ -74,10 +74,10 @@ struct PlatformState {
     std::vector<MessageBoxRecord> messageBoxes;
     int messageBoxAnswer = IDIGNORE;
 
-    // The plugin's trace channel: each OutputDebugStringA line, kept and (unless
-    // recordDebugOutputOnly) passed on; how often the plugin read CLASSIC_CONTROLS_TRACE.
+    // The plugin's trace channel: each OutputDebugStringA line, kept and passed on (a
+    // debugger, or Wine with WINEDEBUG=+debugstr, shows it); how often the plugin read
+    // CLASSIC_CONTROLS_TRACE.
     std::vector<std::string> debugOutput;
-    bool recordDebugOutputOnly = true;
     int traceSettingReads = 0;
 
     // The visual-styles library as the plugin sees it.

@@ -359,6 +359,7 @@ void WorkbenchWindow::Settle() {
     platform.menus.clear();
     platform.sleeps.clear();
     platform.keyStateQueries.clear();
+    platform.debugOutput.clear();
 }
 
 void WorkbenchWindow::Paint() {
