@@ -78,7 +78,7 @@ TEST(HostileHost, NeitherConstantsNorStringLocks) {
     }
     host.Remove(c);
     EXPECT_EQ(0, host.RefCount(caption));
-    for (const std::string& e : host.Errors()) ADD_FAILURE() << e;
+    test_common::ExpectCleanHost(host, test_common::kNoHostErrors);
 }
 
 TEST(HostileHost, OldHostWithRewrittenMethodRows) {

@@ -8,6 +8,7 @@
 
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ TEST(BevelMenuEndToEnd, ARowChosenWithTheKeyboardBecomesMenuValueAndFiresAction)
     EXPECT_EQ(3u, harness::Platform().menus[0].items.size());
 
     host.Remove(c);
-    EXPECT_EQ(0, host.TotalHeldByPlugin());
-    EXPECT_TRUE(host.Errors().empty()) << host.Errors().front();
-    EXPECT_TRUE(harness::Platform().liveObjects.empty());
+    test_common::ExpectCleanHost(host);
 }
 
 }  // namespace
