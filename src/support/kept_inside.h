@@ -31,12 +31,10 @@ inline RECT FillingFigure(const RECT& bounds, int width, int height) {
 // figure would spill over the neighbours.
 template <typename Draw>
 void DrawInside(HDC dc, const RECT& bounds, const RECT& figure, Draw draw) {
-    if (Holds(bounds, figure)) {
-        draw();
-        return;
-    }
-    gdi::ClipToRect clip(dc, bounds);
-    if (clip.InForce()) draw();
+    const bool held = Holds(bounds, figure);
+    // One call of draw() for both ways, so that the drawing is compiled once.
+    gdi::ClipToRect clip(held ? nullptr : dc, bounds);
+    if (held || clip.InForce()) draw();
     else CLASSIC_TRACE("a figure larger than its bounds is left out: GDI refused the clip region");
 }
 
