@@ -88,6 +88,7 @@ EmulatedHost::EmulatedHost(HostOptions options) : options_(options) {
         NoteError("ClassicControls.dll has no QORAPluginMain");
         return;
     }
+    if (options_.beforeEntry) options_.beforeEntry();
     main(ResolveEntry);
 }
 
@@ -306,6 +307,7 @@ GraphicsObject* EmulatedHost::NewOffscreenGraphics(int width, int height, int32_
     graphics->originX = originX;
     graphics->originY = originY;
     graphics->surface.reset(new Surface(width, height, fill));
+    graphics->initialState = CaptureDcState(graphics->Dc());
     objects_.insert(&graphics->header);
     return graphics;
 }
@@ -315,16 +317,29 @@ GraphicsObject* EmulatedHost::NewControlGraphics(PlacedControl& control) {
     graphics->header = HostObjectRecord{kObjectMagic, 1, ObjectKind::Graphics, "Graphics"};
     graphics->bounds = control.bounds;
     graphics->control = &control;
+    const int m = options_.graphicsMargin;
+    graphics->margin = m;
     const int width = control.bounds.right - control.bounds.left;
     const int height = control.bounds.bottom - control.bounds.top;
-    graphics->surface.reset(new Surface(width, height, options_.windowBackground));
-    graphics->surface->CopyFrom(*window_, control.bounds.left, control.bounds.top, width, height, 0, 0);
+    // The device origin stays at the control's top-left (the plugin clips in device
+    // coordinates), so the margin can only lie right of and below the control. A control
+    // of no size or inverted bounds has nothing inside: all its surface is margin.
+    const int outerWidth = m > 0 ? (width > 0 ? width : 0) + m : width;
+    const int outerHeight = m > 0 ? (height > 0 ? height : 0) + m : height;
+    graphics->surface.reset(new Surface(outerWidth, outerHeight, options_.windowBackground));
+    graphics->surface->CopyFrom(*window_, control.bounds.left, control.bounds.top, outerWidth, outerHeight, 0, 0);
     SetWindowOrgEx(graphics->Dc(), control.bounds.left, control.bounds.top, nullptr);
+    if (m > 0) {
+        graphics->before.reset(new Surface(outerWidth, outerHeight, options_.windowBackground));
+        graphics->before->CopyFrom(*graphics->surface, 0, 0, outerWidth, outerHeight, 0, 0);
+    }
+    graphics->initialState = CaptureDcState(graphics->Dc());
     objects_.insert(&graphics->header);
     return graphics;
 }
 
 void EmulatedHost::DestroyGraphics(GraphicsObject* graphics) {
+    if (graphicsReleased) graphicsReleased(*graphics);
     for (const std::string& problem : graphics->SelectionProblems()) NoteError("graphics released: " + problem);
     if (!graphics->offscreen) {
         const HostRect& b = graphics->bounds;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "harness/bounded_history.h"
+#include "harness/dc_state.h"
 #include "harness/host_objects.h"
 #include "harness/platform_hooks.h"
 #include "harness/surface.h"
@@ -39,6 +40,11 @@ struct GraphicsObject {
     HostRect bounds = {0, 0, 0, 0};  // control graphics: where it lies in the window
     PlacedControl* control = nullptr;
     bool handedToPlugin = false;  // obtained through QORAGetControlGraphics
+    // Control graphics: the surface reaches `margin` pixels past the control's right and
+    // bottom edges, with the window's pixels there; `before` is the surface as handed out.
+    int margin = 0;
+    std::unique_ptr<Surface> before;
+    DcState initialState;  // the device context as it was handed out
 
     HDC Dc() const { return surface->Dc(); }
     COLORREF Pixel(int x, int y) const { return surface->Pixel(x, y); }
@@ -70,6 +76,14 @@ struct HostOptions {
     // Host string buffers end right before an inaccessible page, so a read past the
     // terminator faults at once.
     bool guardStrings = false;
+    // Called after the platform hooks are patched in and before the plugin is entered: a
+    // test's chance to make GDI, the heap or the clock misbehave during registration too.
+    std::function<void()> beforeEntry;
+    // Control graphics reach this many pixels past the control's right and bottom edges
+    // (their device origin stays at its top-left), so that a drawing beside the control
+    // lands somewhere a test can see (graphicsReleased); only the control's own rectangle
+    // goes back onto the window surface.
+    int graphicsMargin = 0;
 };
 
 class EmulatedHost {
@@ -173,6 +187,15 @@ public:
     // Told the window-coordinate rectangle each time control graphics are given back and
     // their drawing lands on the window surface (a tool shows it in a real window at once).
     std::function<void(const HostRect&)> surfaceChanged;
+    // Called when a graphics object is released for good, before its drawing goes back onto
+    // the window: a test's view of what was drawn (`before`, `initialState`).
+    std::function<void(GraphicsObject&)> graphicsReleased;
+
+    // Asked at each call of a host entry that can fail, with the entry's name; answering
+    // true makes this call fail as a host in trouble would: no string, graphics, DC, window,
+    // event handler, interface routine, instance or method (null), or the bounds or origin
+    // left as the caller had them.
+    std::function<bool(const char* entry)> failEntry;
 
     // The host-language method "Ticks() as Integer".
     bool offersTicks = true;

@@ -15,6 +15,9 @@ namespace {
 
 EmulatedHost& H() { return *EmulatedHost::Current(); }
 
+// Whether this call of the entry fails, as the test decides (EmulatedHost::failEntry).
+bool Fails(const char* entry) { return H().failEntry && H().failEntry(entry); }
+
 // An object or string an entry is handed. A real host may already have freed one whose
 // count has reached zero, so the plugin's use of it is misuse: noted, and answered like an
 // unknown handle.
@@ -82,6 +85,7 @@ HostString HandOver(HostString s) {
 }
 
 const char* QORA_CALL StringGetCString(HostString s) {
+    if (Fails("StringGetCString")) return nullptr;
     HostStringRecord* record = LiveString(s, "StringGetCString");
     return record ? reinterpret_cast<const char*>(record->buffer + 1) : nullptr;
 }
@@ -89,14 +93,19 @@ const char* QORA_CALL StringGetCString(HostString s) {
 // Constants in this host are written "#name"; the emulated host knows none, so the
 // value is a fresh copy of the text.
 HostString QORA_CALL InterpretConstantValue(HostString s) {
+    if (Fails("PluginInterpretConstantValue")) return nullptr;
     HostStringRecord* record = LiveString(s, "PluginInterpretConstantValue");
     if (!record) return nullptr;
     H().AddLog(nullptr, "interpret constant " + H().Bytes(s));
     return HandOver(H().NewString(H().Bytes(s), record->encoding));
 }
 
-HostString QORA_CALL DefaultControlFont() { return HandOver(H().NewString(H().Options().defaultFont)); }
-HostString QORA_CALL DefaultControlCaption() { return HandOver(H().NewString(H().Options().defaultCaption)); }
+HostString QORA_CALL DefaultControlFont() {
+    return Fails("PluginDefaultControlFont") ? nullptr : HandOver(H().NewString(H().Options().defaultFont));
+}
+HostString QORA_CALL DefaultControlCaption() {
+    return Fails("PluginDefaultControlCaption") ? nullptr : HandOver(H().NewString(H().Options().defaultCaption));
+}
 int32_t QORA_CALL DefaultControlFontSize() { return H().Options().defaultFontSize; }
 double QORA_CALL GetQXVersion() { return H().Options().version; }
 int32_t QORA_CALL GetWin32Charset() { return H().Options().win32Charset; }
@@ -115,6 +124,7 @@ void QORA_CALL PerformAction(HostObject receiver) {
 }
 
 void* QORA_CALL GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName) {
+    if (Fails("GetInterfaceRoutine")) return nullptr;
     HostObjectRecord* record = LiveObject(o, "GetInterfaceRoutine");
     if (!record || record->kind != ObjectKind::Receiver || !record->performsAction) return nullptr;
     if (!interfaceName || !routineName) return nullptr;
@@ -156,6 +166,7 @@ void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, 
 }
 
 HostObject QORA_CALL NewInstance(const char* className) {
+    if (Fails("PluginNewInstance")) return nullptr;
     HostObject o = H().NewPlainObject(className ? className : "");
     H().AddLog(nullptr, std::string("new ") + (className ? className : ""));
     ++H().Counts(o).handedOver;
@@ -178,13 +189,13 @@ PlacedControl* Control(ControlInstance instance) {
 void* QORA_CALL GetEventInstance(ControlInstance instance, uint32_t id) {
     PlacedControl* control = Control(instance);
     const EmulatedHost::EventInfo* info = H().EventById(id);
-    if (!control || !info) return nullptr;
+    if (!control || !info || Fails("GetEventInstance")) return nullptr;
     return control->Attached(info->name) ? EventHandler(id) : nullptr;
 }
 
 void QORA_CALL GetControlBounds(ControlInstance instance, HostRect* bounds) {
     PlacedControl* control = Control(instance);
-    if (control && bounds && control->boundsKnown) *bounds = control->bounds;
+    if (control && bounds && control->boundsKnown && !Fails("GetControlBounds")) *bounds = control->bounds;
 }
 
 int32_t QORA_CALL GetControlVisible(ControlInstance instance) {
@@ -204,7 +215,7 @@ HostBoolean QORA_CALL GetControlEnabled(ControlInstance instance) {
 
 HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
     PlacedControl* control = Control(instance);
-    if (!control) return nullptr;
+    if (!control || Fails("QORAGetControlGraphics")) return nullptr;
     H().AddLog(instance, "graphics");
     if (H().onControlGraphics) H().onControlGraphics(*control);
     GraphicsObject* graphics = H().NewControlGraphics(*control);
@@ -214,12 +225,14 @@ HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
 }
 
 HDC QORA_CALL GraphicsDC(HostGraphics g) {
+    if (Fails("QORAGraphicsDC")) return nullptr;
     HostObjectRecord* record = LiveObject(g, "QORAGraphicsDC");
     if (!record || record->kind != ObjectKind::Graphics) return nullptr;
     return reinterpret_cast<GraphicsObject*>(record)->Dc();
 }
 
 void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
+    if (Fails("QORAGetGraphicsOrigin")) return;
     HostObjectRecord* record = LiveObject(g, "QORAGetGraphicsOrigin");
     if (!record || record->kind != ObjectKind::Graphics) return;
     auto* graphics = reinterpret_cast<GraphicsObject*>(record);
@@ -230,11 +243,16 @@ void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
 
 void QORA_CALL InvalidateControl(ControlInstance instance) { H().AddLog(instance, "invalidate"); }
 
-HostObject QORA_CALL GetControlWindow(ControlInstance instance) { return H().WindowObject(); }
+HostObject QORA_CALL GetControlWindow(ControlInstance instance) {
+    return Fails("getControlWindow") ? nullptr : H().WindowObject();
+}
 
-HWND QORA_CALL GetControlHandle(ControlInstance instance) { return H().WindowHandle(); }
+HWND QORA_CALL GetControlHandle(ControlInstance instance) {
+    return Fails("QORAGetControlHandle") ? nullptr : H().WindowHandle();
+}
 
 HWND QORA_CALL GetWindowHandle(HostObject window) {
+    if (Fails("QORAGetWindowHandle")) return nullptr;
     HostObjectRecord* record = LiveObject(window, "QORAGetWindowHandle");
     return record && record->kind == ObjectKind::Window ? record->hwnd : nullptr;
 }
@@ -248,6 +266,7 @@ int32_t QORA_CALL TicksMethod() { return H().ticks; }
 
 void* QORA_CALL LoadGlobalMethod(const char* moduleName, const char* declaration) {
     H().AddLog(nullptr, std::string("load global method ") + (declaration ? declaration : ""));
+    if (Fails("QORALoadGlobalMethod")) return nullptr;
     if (H().offersTicks && declaration && strcmp(declaration, "Ticks() as Integer") == 0)
         return reinterpret_cast<void*>(TicksMethod);
     return nullptr;

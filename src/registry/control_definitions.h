@@ -13,3 +13,7 @@ extern ControlDefinition SeparatorDefinition;
 extern ControlDefinition PopupArrowDefinition;
 extern ControlDefinition DisclosureTriangleDefinition;
 extern ControlDefinition ImageWellDefinition;
+
+// Method rows per class, known when the library is built: registration keeps room for
+// their old-layout copies in static storage. Only the bevel button has methods.
+const uint32_t kBevelButtonMethodCount = 8;

@@ -22,6 +22,23 @@ ParsedDeclaration ParseDeclaration(const char* declaration) {
     return parsed;
 }
 
+const std::vector<const char*>& HostEntryNames() {
+    static const std::vector<const char*> names = {
+        "QORAGetQXVersion",       "StringGetCString",         "PluginInterpretConstantValue",
+        "PluginDefaultControlFont", "PluginDefaultControlCaption", "PluginDefaultControlFontSize",
+        "QORALockObject",         "QORAUnlockObject",         "QORALockString",
+        "QORAUnlockString",       "GetInterfaceRoutine",      "lockPictureDescription",
+        "unlockPictureDescription", "drawPicturePrimitive",   "GetEventInstance",
+        "GetControlBounds",       "GetControlVisible",        "QORAGetControlEnabled",
+        "QORAGetControlGraphics", "QORAGetWin32Charset",      "QORAGraphicsDC",
+        "QORAInvalidateControl",  "getControlWindow",         "PluginNewInstance",
+        "QORASetAccelerator",     "RuntimeRaiseException",    "GetTabPanelVisible",
+        "QORAGetControlHandle",   "QORAGetWindowHandle",      "QORAGetStringEncoding",
+        "QORALoadGlobalMethod",   "QORAGetGraphicsOrigin",    "RegisterPluginVersion",
+    };
+    return names;
+}
+
 const std::vector<int32_t>& HostileIntegers() {
     static const std::vector<int32_t> values = {0, 1, 2, 7, 8, 99, 255, 256, 40000, 65536, -1, -5, -32768,
                                                  32767, 0x7FFFFFFF, static_cast<int32_t>(0x80000000)};
@@ -93,12 +110,6 @@ void ReleaseResult(harness::EmulatedHost& host, const std::string& type, void* r
     else if (Is(type, "picture") && host.Knows("QORALockObject")) host.ReleaseObject(result);
 }
 
-// What a getter returned, given back by the host. A direct getter is the host's own read,
-// with its own reference; a getter function hands over a lock, which only a host with the
-// locking entry can have been given: one without it borrowed the value.
-void ReleaseRead(harness::EmulatedHost& host, const PropertyEntry& row, void* s) {
-    if (row.getter == DIRECT_ACCESS || host.Knows("QORALockString")) host.Release(s);
-}
 
 int32_t Argument(harness::EmulatedHost& host, const std::string& type, int32_t value,
                  std::vector<void*>& strings, std::vector<void*>& objects) {
@@ -123,6 +134,13 @@ int32_t Argument(harness::EmulatedHost& host, const std::string& type, int32_t v
 }
 
 }  // namespace
+
+// A direct getter is the host's own read, with its own reference; a getter function hands
+// over a lock, which only a host with the locking entry can have been given: one without it
+// borrowed the value.
+void ReleaseRead(harness::EmulatedHost& host, const PropertyEntry& row, void* s) {
+    if (row.getter == DIRECT_ACCESS || host.Knows("QORALockString")) host.Release(s);
+}
 
 void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& c, const std::vector<int32_t>& values) {
     ControlDefinition& d = c.Definition();
@@ -167,37 +185,39 @@ void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& c, 
     }
 }
 
-void ExerciseMethods(harness::EmulatedHost& host, harness::PlacedControl& c, const std::vector<int32_t>& values) {
+void CallMethodOnce(harness::EmulatedHost& host, harness::PlacedControl& c, uint32_t index, int32_t value) {
     ControlDefinition& d = c.Definition();
-    const bool legacy = host.LegacyMethodRows();
-    for (uint32_t i = 0; i < d.methodCount; ++i) {
-        const char* declaration = legacy ? reinterpret_cast<LegacyMethodEntry*>(d.methods)[i].declaration
-                                         : d.methods[i].declaration;
-        const void* function = c.MethodFunction(declaration);
-        const void* assign = c.MethodAssignFunction(declaration);
-        const ParsedDeclaration parsed = ParseDeclaration(declaration);
-        for (int32_t v : values) {
-            std::vector<void*> strings, objects;
-            int32_t args[8] = {0};
-            for (size_t k = 0; k < parsed.parameterTypes.size() && k < 7; ++k)
-                args[k] = Argument(host, parsed.parameterTypes[k], v, strings, objects);
-            typedef intptr_t(QORA_CALL * AnyMethod)(ControlInstance, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                                   int32_t, int32_t, int32_t);
-            if (function) {
-                intptr_t result = reinterpret_cast<AnyMethod>(function)(c.Instance(), args[0], args[1], args[2],
-                                                                          args[3], args[4], args[5], args[6], args[7]);
-                ReleaseResult(host, parsed.resultType, reinterpret_cast<void*>(result));
-            }
-            if (assign) {
-                // The assigned value follows the declared parameters.
-                const size_t n = parsed.parameterTypes.size() < 7 ? parsed.parameterTypes.size() : 7;
-                args[n] = Argument(host, parsed.resultType, v, strings, objects);
-                reinterpret_cast<AnyMethod>(assign)(c.Instance(), args[0], args[1], args[2], args[3], args[4],
-                                                    args[5], args[6], args[7]);
-            }
-            for (void* s : strings) host.Release(s);
-            for (void* o : objects) host.ReleaseObject(o);
-        }
+    if (index >= d.methodCount) return;
+    const char* declaration = host.LegacyMethodRows() ? reinterpret_cast<LegacyMethodEntry*>(d.methods)[index].declaration
+                                                      : d.methods[index].declaration;
+    const void* function = c.MethodFunction(declaration);
+    const void* assign = c.MethodAssignFunction(declaration);
+    const ParsedDeclaration parsed = ParseDeclaration(declaration);
+    std::vector<void*> strings, objects;
+    int32_t args[8] = {0};
+    for (size_t k = 0; k < parsed.parameterTypes.size() && k < 7; ++k)
+        args[k] = Argument(host, parsed.parameterTypes[k], value, strings, objects);
+    typedef intptr_t(QORA_CALL * AnyMethod)(ControlInstance, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                           int32_t, int32_t);
+    if (function) {
+        intptr_t result = reinterpret_cast<AnyMethod>(function)(c.Instance(), args[0], args[1], args[2], args[3],
+                                                                  args[4], args[5], args[6], args[7]);
+        ReleaseResult(host, parsed.resultType, reinterpret_cast<void*>(result));
+    }
+    if (assign) {
+        // The assigned value follows the declared parameters.
+        const size_t n = parsed.parameterTypes.size() < 7 ? parsed.parameterTypes.size() : 7;
+        args[n] = Argument(host, parsed.resultType, value, strings, objects);
+        reinterpret_cast<AnyMethod>(assign)(c.Instance(), args[0], args[1], args[2], args[3], args[4], args[5],
+                                            args[6], args[7]);
+    }
+    for (void* s : strings) host.Release(s);
+    for (void* o : objects) host.ReleaseObject(o);
+}
+
+void ExerciseMethods(harness::EmulatedHost& host, harness::PlacedControl& c, const std::vector<int32_t>& values) {
+    for (uint32_t i = 0; i < c.Definition().methodCount; ++i) {
+        for (int32_t v : values) CallMethodOnce(host, c, i, v);
         c.Redraw();
     }
 }

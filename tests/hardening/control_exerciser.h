@@ -20,6 +20,9 @@ struct ParsedDeclaration {
 
 ParsedDeclaration ParseDeclaration(const char* declaration);
 
+// Every host entry the plugin may bind, registration aside.
+const std::vector<const char*>& HostEntryNames();
+
 // Integer values a host may store in any field.
 const std::vector<int32_t>& HostileIntegers();
 
@@ -35,9 +38,17 @@ void ExerciseSlots(harness::EmulatedHost& host, harness::PlacedControl& control)
 void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& control,
                         const std::vector<int32_t>& values);
 
+// Gives back a string a property getter returned, as the host would.
+void ReleaseRead(harness::EmulatedHost& host, const PropertyEntry& row, void* value);
+
 // Calls every method (and assignment form) with each of `values` for its integer arguments.
 void ExerciseMethods(harness::EmulatedHost& host, harness::PlacedControl& control,
                      const std::vector<int32_t>& values);
+
+// One call of method row `index` (three-word rows when the host is old), with `value` for
+// its integer arguments, and of its assignment form when it has one; what it returns and
+// what it was given are released.
+void CallMethodOnce(harness::EmulatedHost& host, harness::PlacedControl& control, uint32_t index, int32_t value);
 
 // All of the above on a control of every registered class, placed, exercised and removed.
 void ExerciseEveryClass(harness::EmulatedHost& host);

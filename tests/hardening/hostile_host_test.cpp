@@ -12,20 +12,6 @@
 
 namespace {
 
-// Every entry the plugin may bind.
-const char* const kEntries[] = {
-    "QORAGetQXVersion",       "StringGetCString",         "PluginInterpretConstantValue",
-    "PluginDefaultControlFont", "PluginDefaultControlCaption", "PluginDefaultControlFontSize",
-    "QORALockObject",         "QORAUnlockObject",         "QORALockString",
-    "QORAUnlockString",       "GetInterfaceRoutine",      "lockPictureDescription",
-    "unlockPictureDescription", "drawPicturePrimitive",   "GetEventInstance",
-    "GetControlBounds",       "GetControlVisible",        "QORAGetControlEnabled",
-    "QORAGetControlGraphics", "QORAGetWin32Charset",      "QORAGraphicsDC",
-    "QORAInvalidateControl",  "getControlWindow",         "PluginNewInstance",
-    "QORASetAccelerator",     "RuntimeRaiseException",    "GetTabPanelVisible",
-    "QORAGetControlHandle",   "QORAGetWindowHandle",      "QORAGetStringEncoding",
-    "QORALoadGlobalMethod",   "QORAGetGraphicsOrigin",    "RegisterPluginVersion",
-};
 
 // Lock/unlock pairs missing on one side would unbalance the counts by design of the test,
 // not of the plugin, so those checks apply when both sides exist.
@@ -80,7 +66,7 @@ TEST_P(WithheldEntry, EveryClassSurvives) {
     ExpectCleanHost(host, CountsReferences(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachEntry, WithheldEntry, ::testing::ValuesIn(kEntries),
+INSTANTIATE_TEST_SUITE_P(EachEntry, WithheldEntry, ::testing::ValuesIn(hardening::HostEntryNames()),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Without constant interpretation the caption comes back as itself, with a lock the

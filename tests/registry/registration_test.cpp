@@ -117,6 +117,73 @@ TEST(Registration, MissingVersionEntryStillRegisters) {
     EXPECT_EQ(10u, host.Registered().size());
 }
 
+// ---- The method-table rewrite through the loaded plugin ----------------------------------
+
+struct RowSeen {
+    std::string className;
+    std::string declaration;
+    uintptr_t function;  // offsets into the module, comparable across loads
+    uintptr_t assignFunction;
+    bool operator==(const RowSeen& o) const {
+        return className == o.className && declaration == o.declaration && function == o.function &&
+               assignFunction == o.assignFunction;
+    }
+};
+
+uintptr_t Offset(const void* address, HMODULE module) {
+    return address ? reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(module) : 0;
+}
+
+// Every method row as the host reads it: three words for an old host, four for a new one.
+std::vector<RowSeen> RowsAsTheHostReadsThem(const harness::EmulatedHost& host) {
+    std::vector<RowSeen> rows;
+    for (const ControlDefinition* d : host.Registered())
+        for (uint32_t i = 0; i < d->methodCount; ++i) {
+            const void* function;
+            const void* assign;
+            const char* declaration;
+            if (host.LegacyMethodRows()) {
+                const LegacyMethodEntry& row = reinterpret_cast<const LegacyMethodEntry*>(d->methods)[i];
+                function = row.function, assign = row.assignFunction, declaration = row.declaration;
+            } else {
+                const MethodEntry& row = d->methods[i];
+                function = row.function, assign = row.assignFunction, declaration = row.declaration;
+            }
+            rows.push_back({d->name, declaration ? declaration : "(null)", Offset(function, host.Plugin()),
+                            Offset(assign, host.Plugin())});
+        }
+    return rows;
+}
+
+// An old host reads the same declarations and functions a new one does, row for row, even
+// when the plugin can get no memory at all while it registers.
+TEST(Registration, OldHostReadsEveryRowRightWhateverTheHeapSays) {
+    std::vector<RowSeen> expected;
+    {
+        harness::EmulatedHost current;
+        ASSERT_FALSE(current.LegacyMethodRows());
+        expected = RowsAsTheHostReadsThem(current);
+    }
+    ASSERT_EQ(8u, expected.size()) << "the bevel button's rows";
+    for (bool heapRefuses : {false, true})
+        for (bool offersVersion : {true, false}) {
+            SCOPED_TRACE(std::string(heapRefuses ? "no memory" : "memory") + (offersVersion ? ", 5.5" : ", no version"));
+            harness::HostOptions options;
+            options.version = 5.5;
+            if (!offersVersion) options.withheld = {"QORAGetQXVersion"};
+            int refused = 0;
+            if (heapRefuses)
+                options.beforeEntry = [&refused] {
+                    harness::Platform().failAllocation = [&refused](const char*, size_t) { return ++refused, true; };
+                };
+            harness::EmulatedHost old(options);
+            harness::Platform().failAllocation = nullptr;
+            ASSERT_TRUE(old.LegacyMethodRows());
+            EXPECT_EQ(expected, RowsAsTheHostReadsThem(old));
+            EXPECT_EQ(0, refused) << "registration asks for no memory";
+        }
+}
+
 // ---- The method-table rewrite, on a definition of the test's own ------------------------
 
 int32_t g_version_calls = 0;
@@ -166,26 +233,32 @@ TEST_P(MethodRewrite, RowsBelow59BecomeThreeWords) {
         {RowProc(MethodA), nullptr, "A()", 0},
         {RowProc(MethodB), RowProc(AssignB), "B() As Integer", 0},
     };
+    LegacyMethodEntry room[2] = {};
     BehaviourTable behaviour = {};
     ControlDefinition d = {};
     d.version = 9;
     d.methods = rows;
     d.methodCount = 2;
     d.behaviour = &behaviour;
-    RegisterDefinition(&d);
+    RegisterDefinition(&d, room);
     ASSERT_EQ(1u, g_registered.size());
     EXPECT_EQ(2u, d.methodCount);
     if (!rewritten) {
         EXPECT_EQ(rows, d.methods);
         return;
     }
-    ASSERT_NE(rows, d.methods);
+    ASSERT_EQ(reinterpret_cast<MethodEntry*>(room), d.methods) << "the rows are handed over in the room given";
     const auto* legacy = reinterpret_cast<const LegacyMethodEntry*>(d.methods);
     EXPECT_EQ(RowProc(MethodA), legacy[0].function);
     EXPECT_EQ(nullptr, legacy[0].assignFunction);
     EXPECT_STREQ("A()", legacy[0].declaration);
     EXPECT_EQ(RowProc(MethodB), legacy[1].function);
     EXPECT_EQ(RowProc(AssignB), legacy[1].assignFunction);
+    EXPECT_STREQ("B() As Integer", legacy[1].declaration);
+    // The entry run again finds the table in its old form and leaves it so.
+    RegisterDefinition(&d, room);
+    EXPECT_EQ(reinterpret_cast<MethodEntry*>(room), d.methods);
+    EXPECT_EQ(RowProc(MethodB), legacy[1].function);
     EXPECT_STREQ("B() As Integer", legacy[1].declaration);
 }
 

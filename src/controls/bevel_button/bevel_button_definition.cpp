@@ -76,6 +76,9 @@ MethodEntry bevelButtonMethods[] = {
      "removeActionNotificationReceiver(receiver As actionNotificationReceiver)", 0},
 };
 
+static_assert(sizeof(bevelButtonMethods) / sizeof(bevelButtonMethods[0]) == kBevelButtonMethodCount,
+              "registration keeps room for exactly these rows in their old layout");
+
 // In the order of bevel_button::EventRow.
 EventEntry bevelButtonEvents[] = {
     {"MouseUp(X As Integer, Y As Integer) As Boolean", 0},
