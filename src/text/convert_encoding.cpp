@@ -16,14 +16,24 @@ bool Relabels(const StringRef& source, HostEncoding from, HostEncoding target) {
     return SevenBitBytesAreAscii(target);
 }
 
+// Puts into one of the cache's slots a reference to what holder holds; the slot's old
+// reference goes afterwards (holder may hold the very record).
+void Keep(StringRecord*& slot, const StringRef& holder) {
+    StringRecord* old = slot;
+    slot = holder.Retain();
+    Release(old);
+}
+
 }  // namespace
 
+// Constant-initialised: all null.
 detail::ConversionCache detail::g_conversionCache;
 
 void ForgetConversions() {
-    detail::g_conversionCache.lastSource = StringRef();
-    detail::g_conversionCache.sourceEncoding = EncodingUnknown;
-    detail::g_conversionCache.lastResult = StringRef();
+    detail::ConversionCache& cache = detail::g_conversionCache;
+    Keep(cache.lastSource, StringRef());
+    cache.sourceEncoding = EncodingUnknown;
+    Keep(cache.lastResult, StringRef());
 }
 
 StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, HostEncoding target) {
@@ -35,22 +45,22 @@ StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, Host
     detail::ConversionCache& cache = detail::g_conversionCache;
     // A hit needs the same record still carrying the tag it was converted from: a record
     // relabelled since then must be converted afresh.
-    if (cache.lastSource.Record() == source.Record() && cache.sourceEncoding == from &&
-        !cache.lastResult.IsEmpty() && cache.lastResult.Encoding() == target) {
-        destination = cache.lastResult;
+    if (cache.lastSource == source.Record() && cache.sourceEncoding == from && cache.lastResult &&
+        cache.lastResult->encoding == target) {
+        destination = StringRef::Share(cache.lastResult);
         return destination;
     }
-    cache.lastSource = source;
+    Keep(cache.lastSource, source);
     cache.sourceEncoding = from;
+    StringRef result;
     if (Relabels(source, from, target)) {
-        StringRef relabelled;
-        relabelled.AssignBytes(source.CString(), source.Length());
-        relabelled.SetEncoding(target);
-        cache.lastResult = relabelled;
+        result.AssignBytes(source.CString(), source.Length());
+        result.SetEncoding(target);
     } else {
-        cache.lastResult = ConvertText(source, from, target);
+        result = ConvertText(source, from, target);
     }
-    destination = cache.lastResult;
+    Keep(cache.lastResult, result);
+    destination = result;
     return destination;
 }
 

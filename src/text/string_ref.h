@@ -31,6 +31,13 @@ public:
 
     // Takes over a reference the caller owns (the other half of Retain).
     static StringRef Adopt(StringRecord* record);
+    // A new holder of record (or empty for null), taking one more reference to it.
+    static StringRef Share(StringRecord* record) {
+        StringRef ref;
+        ref.record_ = record;
+        if (record) ++record->referenceCount;
+        return ref;
+    }
     // A copy of a NUL-terminated string (AssignBytes of strlen bytes), tagged encoding.
     static StringRef FromCString(const char* s, HostEncoding encoding = EncodingUnknown);
 

@@ -17,12 +17,16 @@ StringRef& ConvertEncoding(StringRef& destination, const StringRef& source, Host
 namespace detail {
 
 // The one-entry cache of ConvertEncoding: the last source that needed work, its tag when it
-// was converted, and what was made for it. The source reference keeps its record alive, so
-// a new record can never be taken for the cached one.
+// was converted, and what was made for it. The cache owns one reference to each record (or
+// holds null); the source reference keeps its record alive, so a new record can never be
+// taken for the cached one. Plain pointers, not holders: the cache has no destructor, so
+// none is registered with the C runtime's exit list (the plugin has none of its own, and
+// msvcrt's would run it after FreeLibrary). ForgetConversions gives the references back
+// when the library unloads; at process exit the heap goes with the process.
 struct ConversionCache {
-    StringRef lastSource;
+    StringRecord* lastSource = nullptr;
     HostEncoding sourceEncoding = EncodingUnknown;
-    StringRef lastResult;
+    StringRecord* lastResult = nullptr;
 };
 extern ConversionCache g_conversionCache;
 
@@ -38,10 +42,10 @@ StringRef ToUtf16Miss(const StringRef& source);
 inline StringRef ToUtf16(const StringRef& source) {
     const detail::ConversionCache& cache = detail::g_conversionCache;
     const StringRecord* record = source.Record();
-    const StringRecord* result = cache.lastResult.Record();
-    if (record && record == cache.lastSource.Record() && record->encoding == cache.sourceEncoding && result &&
+    StringRecord* result = cache.lastResult;
+    if (record && record == cache.lastSource && record->encoding == cache.sourceEncoding && result &&
         result->encoding == EncodingUtf16 && record->encoding != EncodingUtf8)
-        return cache.lastResult;
+        return StringRef::Share(result);
     return detail::ToUtf16Miss(source);
 }
 

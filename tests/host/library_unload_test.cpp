@@ -51,10 +51,9 @@ TEST(LibraryUnload, AThousandLoadsGiveBackEveryHeapBlockAndGdiObject) {
     const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     for (int i = 0; i < 1000; ++i) {
         const Leftover left = LoadUseAndFree(longCaption, hugeCaption);
-        // At most the C runtime's own list of exit routines, taken while the library was
-        // loaded (before the harness could count) and given back at its unloading, shows as
-        // a block freed beyond those taken.
-        ASSERT_LE(left.heapBlocks, 0) << "heap blocks the plugin kept after load " << i;
+        // Exactly balanced: the plugin has none of the C runtime's start-up, so nothing is
+        // taken at load before the harness counts (no exit list) and freed at unloading.
+        ASSERT_EQ(0, left.heapBlocks) << "heap blocks the plugin kept (or freed beyond those taken) after load " << i;
         ASSERT_EQ(0u, left.gdiObjects) << "GDI objects the plugin kept after load " << i;
     }
     EXPECT_EQ(gdiBefore, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) << "GDI objects of the process";

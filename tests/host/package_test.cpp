@@ -120,17 +120,46 @@ TEST_F(PluginImage, ImportsExactlyTheCheckedFunctions) {
     for (const std::string& f : checked) EXPECT_TRUE(imported.count(f)) << "listed but no longer imported: " << f;
 }
 
-// Nothing in the plugin may end the host's process or need the C++ runtime or threads.
+// Nothing in the plugin may end the host's process or need the C++ runtime or threads, and
+// nothing may put a routine on msvcrt's exit list: that list is the process's, and would
+// call into the plugin after FreeLibrary has unmapped it.
 TEST_F(PluginImage, ImportsNothingThatEndsTheProcessOrNeedsTheCxxRuntime) {
     const ImportSet imported = ImportedFunctions(base_, nt_);
     for (const char* f : {"msvcrt.dll abort", "msvcrt.dll exit", "msvcrt.dll _exit", "msvcrt.dll _cexit",
+                          "msvcrt.dll _amsg_exit", "msvcrt.dll atexit", "msvcrt.dll _onexit", "msvcrt.dll __dllonexit",
                           "kernel32.dll ExitProcess", "kernel32.dll GetTickCount64", "kernel32.dll RaiseException",
-                          "kernel32.dll AddVectoredExceptionHandler", "msvcrt.dll _beginthreadex"})
+                          "kernel32.dll AddVectoredExceptionHandler", "msvcrt.dll _beginthreadex",
+                          "kernel32.dll TlsAlloc", "kernel32.dll TlsGetValue"})
         EXPECT_FALSE(imported.count(f)) << f;
     for (const std::string& f : imported) {
         EXPECT_EQ(std::string::npos, f.find("libstdc++")) << f;
         EXPECT_EQ(std::string::npos, f.find("pthread")) << f;
     }
+}
+
+// The plugin is built with its own entry point and none of the C runtime's start-up. A TLS
+// directory in a library loaded with LoadLibrary is not set up by Windows XP and earlier, 98
+// and NT 4.0 have few TLS slots per process, and Wine keeps one for each load; the .CRT
+// section holds the runtime's initialiser and TLS-callback tables. The entry point must be
+// the plugin's own code.
+TEST_F(PluginImage, HasNoTlsDirectoryNorRuntimeStartupSections) {
+    const auto& tls = nt_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS];
+    EXPECT_EQ(0u, tls.VirtualAddress) << "TLS directory";
+    EXPECT_EQ(0u, tls.Size) << "TLS directory";
+    const DWORD entry = nt_->OptionalHeader.AddressOfEntryPoint;
+    bool entryInCode = false;
+    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt_);
+    ASSERT_GT(nt_->FileHeader.NumberOfSections, 0);
+    for (WORD i = 0; i < nt_->FileHeader.NumberOfSections; ++i, ++section) {
+        const std::string name(reinterpret_cast<const char*>(section->Name),
+                               strnlen(reinterpret_cast<const char*>(section->Name), IMAGE_SIZEOF_SHORT_NAME));
+        for (const char* forbidden : {".tls", ".CRT"})
+            EXPECT_NE(0, name.compare(0, strlen(forbidden), forbidden)) << "section " << name;
+        if (entry >= section->VirtualAddress && entry < section->VirtualAddress + section->Misc.VirtualSize)
+            entryInCode = (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) != 0;
+    }
+    EXPECT_NE(0u, entry) << "the plugin needs its entry point: it gives its text memory back at FreeLibrary";
+    EXPECT_TRUE(entryInCode) << "entry point outside the code";
 }
 
 TEST_F(PluginImage, ImportsOnlySystemLibrariesAndNotTheThemeLibrary) {
