@@ -7,6 +7,7 @@
 
 #include "harness/host_entries.h"
 #include "harness/placed_control.h"
+#include "harness/log_lines.h"
 
 namespace harness {
 namespace {
@@ -345,7 +346,7 @@ void EmulatedHost::DestroyGraphics(GraphicsObject* graphics) {
         const HostRect& b = graphics->bounds;
         window_->CopyFrom(*graphics->surface, 0, 0, b.right - b.left, b.bottom - b.top, b.left, b.top);
         if (graphics->handedToPlugin)
-            AddLog(graphics->control ? graphics->control->Instance() : nullptr, "graphics released");
+            AddLog(graphics->control ? graphics->control->Instance() : nullptr, kLogGraphicsReleased);
         if (surfaceChanged) surfaceChanged(b);
     }
     // The record stays known (dead, count 0) among the latest dead ones, so late misuse is caught.

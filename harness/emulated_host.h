@@ -17,6 +17,7 @@
 #include "harness/bounded_history.h"
 #include "harness/dc_state.h"
 #include "harness/host_objects.h"
+#include "harness/log_lines.h"
 #include "harness/platform_hooks.h"
 #include "harness/surface.h"
 #include "registry/definition_records.h"
@@ -171,7 +172,7 @@ public:
     // It keeps the latest kLogKept entries; older ones are dropped as new ones come.
     static const size_t kLogKept = 4096;
     std::vector<LogEntry> Log() const;
-    std::vector<std::string> LogTexts() const;
+    Texts LogTexts() const;
     void ClearLog() { log_.Clear(); }
     void AddLog(ControlInstance instance, const std::string& text) { log_.Push({instance, text}); }
 

@@ -9,6 +9,7 @@
 #include "harness/emulated_host.h"
 #include "host/picture_description.h"
 #include "harness/placed_control.h"
+#include "harness/log_lines.h"
 
 namespace harness {
 namespace {
@@ -96,7 +97,7 @@ HostString QORA_CALL InterpretConstantValue(HostString s) {
     if (Fails("PluginInterpretConstantValue")) return nullptr;
     HostStringRecord* record = LiveString(s, "PluginInterpretConstantValue");
     if (!record) return nullptr;
-    H().AddLog(nullptr, "interpret constant " + H().Bytes(s));
+    H().AddLog(nullptr, kLogInterpretConstant + H().Bytes(s));
     return HandOver(H().NewString(H().Bytes(s), record->encoding));
 }
 
@@ -118,7 +119,7 @@ uint32_t QORA_CALL GetStringEncoding(HostString s) {
 
 void QORA_CALL PerformAction(HostObject receiver) {
     std::ostringstream text;
-    text << "PerformAction receiver " << receiver;
+    text << kLogPerformAction << receiver;
     H().AddLog(nullptr, text.str());
     if (H().onPerformAction) H().onPerformAction(receiver);
 }
@@ -154,7 +155,7 @@ void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, 
     HostObjectRecord* record = LiveObject(picture, "drawPicturePrimitive");
     if (!record || record->kind != ObjectKind::Picture || !rect) return;
     std::ostringstream text;
-    text << "drawPicture " << rect->top << " " << rect->left << " " << rect->bottom << " " << rect->right << " "
+    text << kLogDrawPicture << rect->top << " " << rect->left << " " << rect->bottom << " " << rect->right << " "
          << value;
     H().AddLog(nullptr, text.str());
     if (!dc) return H().NoteError("drawPicturePrimitive with a null device context");
@@ -168,14 +169,14 @@ void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, 
 HostObject QORA_CALL NewInstance(const char* className) {
     if (Fails("PluginNewInstance")) return nullptr;
     HostObject o = H().NewPlainObject(className ? className : "");
-    H().AddLog(nullptr, std::string("new ") + (className ? className : ""));
+    H().AddLog(nullptr, std::string(kLogNewInstance) + (className ? className : ""));
     ++H().Counts(o).handedOver;
     return o;
 }
 
 void QORA_CALL RaiseException(HostObject exception) {
     HostObjectRecord* record = LiveObject(exception, "RuntimeRaiseException");
-    H().AddLog(nullptr, "raise " + (record ? record->className : std::string("?")));
+    H().AddLog(nullptr, kLogRaise + (record ? record->className : std::string("?")));
 }
 
 // ---- Controls -----------------------------------------------------------------------
@@ -216,7 +217,7 @@ HostBoolean QORA_CALL GetControlEnabled(ControlInstance instance) {
 HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
     PlacedControl* control = Control(instance);
     if (!control || Fails("QORAGetControlGraphics")) return nullptr;
-    H().AddLog(instance, "graphics");
+    H().AddLog(instance, kLogGraphics);
     if (H().onControlGraphics) H().onControlGraphics(*control);
     GraphicsObject* graphics = H().NewControlGraphics(*control);
     graphics->handedToPlugin = true;
@@ -241,13 +242,13 @@ void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
     if (y) *y = graphics->originY;
 }
 
-void QORA_CALL InvalidateControl(ControlInstance instance) { H().AddLog(instance, "invalidate"); }
+void QORA_CALL InvalidateControl(ControlInstance instance) { H().AddLog(instance, kLogInvalidate); }
 
-HostObject QORA_CALL GetControlWindow(ControlInstance instance) {
+HostObject QORA_CALL GetControlWindow(ControlInstance) {
     return Fails("getControlWindow") ? nullptr : H().WindowObject();
 }
 
-HWND QORA_CALL GetControlHandle(ControlInstance instance) {
+HWND QORA_CALL GetControlHandle(ControlInstance) {
     return Fails("QORAGetControlHandle") ? nullptr : H().WindowHandle();
 }
 
@@ -259,13 +260,13 @@ HWND QORA_CALL GetWindowHandle(HostObject window) {
 
 void QORA_CALL SetAccelerator(ControlInstance instance, HostString caption) {
     LiveString(caption, "QORASetAccelerator");
-    H().AddLog(instance, "accelerator " + H().Bytes(caption));
+    H().AddLog(instance, kLogAccelerator + H().Bytes(caption));
 }
 
 int32_t QORA_CALL TicksMethod() { return H().ticks; }
 
-void* QORA_CALL LoadGlobalMethod(const char* moduleName, const char* declaration) {
-    H().AddLog(nullptr, std::string("load global method ") + (declaration ? declaration : ""));
+void* QORA_CALL LoadGlobalMethod(const char*, const char* declaration) {
+    H().AddLog(nullptr, std::string(kLogLoadGlobalMethod) + (declaration ? declaration : ""));
     if (Fails("QORALoadGlobalMethod")) return nullptr;
     if (H().offersTicks && declaration && strcmp(declaration, "Ticks() as Integer") == 0)
         return reinterpret_cast<void*>(TicksMethod);

@@ -234,6 +234,16 @@ void WINAPI HookSleep(DWORD milliseconds) {
     if (g_state->onSleep) g_state->onSleep(milliseconds);
     if (!g_state->recordSleeps) real(milliseconds);
 }
+DWORD WINAPI HookGetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size) {
+    REAL("kernel32.dll", GetEnvironmentVariableA);
+    if (name && strcmp(name, "CLASSIC_CONTROLS_TRACE") == 0) ++g_state->traceSettingReads;
+    return real(name, buffer, size);
+}
+void WINAPI HookOutputDebugStringA(LPCSTR text) {
+    REAL("kernel32.dll", OutputDebugStringA);
+    g_state->debugOutput.push_back(text ? text : "");
+    real(text);
+}
 SHORT WINAPI HookGetKeyState(int key) {
     REAL("user32.dll", GetKeyState);
     g_state->keyStateQueries.push_back(key);
@@ -473,6 +483,8 @@ void InstallPlatformHooks(HMODULE module) {
         {"kernel32.dll", "LoadLibraryA", reinterpret_cast<void*>(HookLoadLibraryA)},
         {"kernel32.dll", "FreeLibrary", reinterpret_cast<void*>(HookFreeLibrary)},
         {"kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(HookGetProcAddress)},
+        {"kernel32.dll", "GetEnvironmentVariableA", reinterpret_cast<void*>(HookGetEnvironmentVariableA)},
+        {"kernel32.dll", "OutputDebugStringA", reinterpret_cast<void*>(HookOutputDebugStringA)},
         {"user32.dll", "GetKeyState", reinterpret_cast<void*>(HookGetKeyState)},
         {"user32.dll", "TrackPopupMenu", reinterpret_cast<void*>(HookTrackPopupMenu)},
         {"user32.dll", "MessageBoxA", reinterpret_cast<void*>(HookMessageBoxA)},

@@ -74,6 +74,12 @@ struct PlatformState {
     std::vector<MessageBoxRecord> messageBoxes;
     int messageBoxAnswer = IDIGNORE;
 
+    // The plugin's trace channel: each OutputDebugStringA line, kept and passed on (a
+    // debugger, or Wine with WINEDEBUG=+debugstr, shows it); how often the plugin read
+    // CLASSIC_CONTROLS_TRACE.
+    std::vector<std::string> debugOutput;
+    int traceSettingReads = 0;
+
     // The visual-styles library as the plugin sees it.
     bool uxthemeAbsent = false;              // also by CLASSIC_UXTHEME=absent
     std::set<std::string> uxthemeMissing;    // functions GetProcAddress does not find

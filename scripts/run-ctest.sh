@@ -7,8 +7,8 @@ set -euo pipefail
 build=$1
 shift
 for prefix in "$build/wine/themed" "$build/wine/classic"; do
-  WINEPREFIX=$prefix WINEDEBUG=-all wineserver -p30 </dev/null >/dev/null 2>&1 || true
-  WINEPREFIX=$prefix WINEDEBUG=-all CLASSIC_BUILD_DIR=$build \
+  WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} wineserver -p30 </dev/null >/dev/null 2>&1 || true
+  WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} CLASSIC_BUILD_DIR=$build \
     wine "$build/bin/support_tests.exe" --gtest_filter='TabSearch.*' </dev/null >/dev/null 2>&1 || true
 done
 status=0

@@ -4,7 +4,7 @@
 #   <build>/wine/classic  visual styles off
 set -euo pipefail
 build=$(cd "$1" && pwd)
-export WINEDEBUG=-all WINEARCH=win32 WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win32 WINEDLLOVERRIDES="mscoree,mshtml="
 
 make_prefix() {
   local prefix=$1 active=$2

@@ -10,7 +10,9 @@ if [ "${CLASSIC_VISUAL_STYLES:-on}" = off ]; then
 else
   export WINEPREFIX=$build/wine/themed
 fi
-export WINEDEBUG=-all WINEARCH=win32
+# Wine's own messages stay off unless the caller asks for some (WINEDEBUG=+debugstr shows
+# the plugin's trace channel).
+export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win32
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" wine "$@"
 fi

@@ -2,9 +2,6 @@
 
 #include <string.h>
 
-#include <string.h>
-
-#include "registry/definition_records.h"
 #include "text/host_encoding.h"
 
 namespace host {
@@ -12,238 +9,224 @@ namespace {
 
 HostResolver g_resolver = nullptr;
 
-// One cache per entry: null, or what the resolver last returned for its name.
-struct Binding {
-    const char* name;
-    void* address;
-    Binding* next;
-};
+const size_t kEntries = static_cast<size_t>(Entry::kCount);
 
-Binding* g_bindings = nullptr;  // every binding, for ForgetBindings
-
-struct BindingRegistration {
-    explicit BindingRegistration(Binding& binding) {
-        binding.next = g_bindings;
-        g_bindings = &binding;
-    }
+// In the order of host::Entry.
+const char* const kEntryNames[] = {
+    "PluginRegisterControl",
+    "QORAGetQXVersion",
+    "StringGetCString",
+    "PluginInterpretConstantValue",
+    "PluginDefaultControlFont",
+    "PluginDefaultControlCaption",
+    "PluginDefaultControlFontSize",
+    "QORALockObject",
+    "QORAUnlockObject",
+    "QORALockString",
+    "QORAUnlockString",
+    "GetInterfaceRoutine",
+    "lockPictureDescription",
+    "unlockPictureDescription",
+    "drawPicturePrimitive",
+    "GetEventInstance",
+    "GetControlBounds",
+    "GetControlVisible",
+    "QORAGetControlEnabled",
+    "QORAGetControlGraphics",
+    "QORAGetWin32Charset",
+    "QORAGraphicsDC",
+    "QORAInvalidateControl",
+    "getControlWindow",
+    "PluginNewInstance",
+    "QORASetAccelerator",
+    "RuntimeRaiseException",
+    "GetTabPanelVisible",
+    "QORAGetControlHandle",
+    "QORAGetWindowHandle",
+    "QORAGetStringEncoding",
+    "QORALoadGlobalMethod",
+    "QORAGetGraphicsOrigin",
 };
+static_assert(sizeof(kEntryNames) / sizeof(kEntryNames[0]) == kEntries, "one name per host entry");
+
+// Null, or what the resolver last returned for the entry's name. A null answer is asked
+// again at the next call: a host may offer an entry later.
+void* g_addresses[kEntries] = {};
 
 template <typename Fn>
-Fn Bind(Binding& binding) {
-    if (!binding.address && g_resolver) binding.address = g_resolver(binding.name);
-    return reinterpret_cast<Fn>(binding.address);
+Fn Bind(Entry entry) {
+    void*& address = g_addresses[static_cast<size_t>(entry)];
+    if (!address && g_resolver) address = g_resolver(kEntryNames[static_cast<size_t>(entry)]);
+    return reinterpret_cast<Fn>(address);
 }
-
-#define HOST_ENTRY(entry)                          \
-    Binding entry##Binding = {#entry, nullptr, nullptr}; \
-    BindingRegistration entry##Registration(entry##Binding)
-HOST_ENTRY(PluginRegisterControl);
-HOST_ENTRY(QORAGetQXVersion);
-HOST_ENTRY(StringGetCString);
-HOST_ENTRY(PluginInterpretConstantValue);
-HOST_ENTRY(PluginDefaultControlFont);
-HOST_ENTRY(PluginDefaultControlCaption);
-HOST_ENTRY(PluginDefaultControlFontSize);
-HOST_ENTRY(QORALockObject);
-HOST_ENTRY(QORAUnlockObject);
-HOST_ENTRY(QORALockString);
-HOST_ENTRY(QORAUnlockString);
-HOST_ENTRY(GetInterfaceRoutine);
-HOST_ENTRY(lockPictureDescription);
-HOST_ENTRY(unlockPictureDescription);
-HOST_ENTRY(drawPicturePrimitive);
-HOST_ENTRY(GetEventInstance);
-HOST_ENTRY(GetControlBounds);
-HOST_ENTRY(GetControlVisible);
-HOST_ENTRY(QORAGetControlEnabled);
-HOST_ENTRY(QORAGetControlGraphics);
-HOST_ENTRY(QORAGetWin32Charset);
-HOST_ENTRY(QORAGraphicsDC);
-HOST_ENTRY(QORAInvalidateControl);
-HOST_ENTRY(getControlWindow);
-HOST_ENTRY(PluginNewInstance);
-HOST_ENTRY(QORASetAccelerator);
-HOST_ENTRY(RuntimeRaiseException);
-HOST_ENTRY(GetTabPanelVisible);
-HOST_ENTRY(QORAGetControlHandle);
-HOST_ENTRY(QORAGetWindowHandle);
-HOST_ENTRY(QORAGetStringEncoding);
-HOST_ENTRY(QORALoadGlobalMethod);
-HOST_ENTRY(QORAGetGraphicsOrigin);
-#undef HOST_ENTRY
 
 }  // namespace
 
 void SetResolver(HostResolver resolver) { g_resolver = resolver; }
-HostResolver Resolver() { return g_resolver; }
 
-bool Offers(const char* entry) {
-    for (Binding* b = g_bindings; b; b = b->next)
-        if (strcmp(b->name, entry) == 0) return Bind<void*>(*b) != nullptr;
-    return false;
-}
+bool Offers(Entry entry) { return Bind<void*>(entry) != nullptr; }
 
 void ForgetBindings() {
-    for (Binding* b = g_bindings; b; b = b->next) b->address = nullptr;
+    for (void*& address : g_addresses) address = nullptr;
 }
 
 void PluginRegisterControl(ControlDefinition* definition) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlDefinition*)>(PluginRegisterControlBinding)) f(definition);
+    if (auto f = Bind<void(QORA_CALL*)(ControlDefinition*)>(Entry::PluginRegisterControl)) f(definition);
 }
 
 double QORAGetQXVersion() {
-    auto f = Bind<double(QORA_CALL*)()>(QORAGetQXVersionBinding);
+    auto f = Bind<double(QORA_CALL*)()>(Entry::QORAGetQXVersion);
     return f ? f() : 0.0;
 }
 
 const char* StringGetCString(HostString s) {
-    auto f = Bind<const char*(QORA_CALL*)(HostString)>(StringGetCStringBinding);
+    auto f = Bind<const char*(QORA_CALL*)(HostString)>(Entry::StringGetCString);
     return f ? f(s) : nullptr;
 }
 
 HostString PluginInterpretConstantValue(HostString s) {
-    if (auto f = Bind<HostString(QORA_CALL*)(HostString)>(PluginInterpretConstantValueBinding)) return f(s);
+    if (auto f = Bind<HostString(QORA_CALL*)(HostString)>(Entry::PluginInterpretConstantValue)) return f(s);
     QORALockString(s);  // the caller owns a reference either way
     return s;
 }
 
 void ReleaseInterpretedValue(HostString s) {
-    if (Offers("PluginInterpretConstantValue") || Offers("QORALockString")) QORAUnlockString(s);
+    if (Offers(Entry::PluginInterpretConstantValue) || Offers(Entry::QORALockString)) QORAUnlockString(s);
 }
 
 HostString PluginDefaultControlFont() {
-    auto f = Bind<HostString(QORA_CALL*)()>(PluginDefaultControlFontBinding);
+    auto f = Bind<HostString(QORA_CALL*)()>(Entry::PluginDefaultControlFont);
     return f ? f() : nullptr;
 }
 
 HostString PluginDefaultControlCaption() {
-    auto f = Bind<HostString(QORA_CALL*)()>(PluginDefaultControlCaptionBinding);
+    auto f = Bind<HostString(QORA_CALL*)()>(Entry::PluginDefaultControlCaption);
     return f ? f() : nullptr;
 }
 
 int32_t PluginDefaultControlFontSize() {
-    auto f = Bind<int32_t(QORA_CALL*)()>(PluginDefaultControlFontSizeBinding);
+    auto f = Bind<int32_t(QORA_CALL*)()>(Entry::PluginDefaultControlFontSize);
     return f ? f() : 0;
 }
 
 void QORALockObject(HostObject o) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(QORALockObjectBinding)) f(o);
+    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::QORALockObject)) f(o);
 }
 
 void QORAUnlockObject(HostObject o) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(QORAUnlockObjectBinding)) f(o);
+    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::QORAUnlockObject)) f(o);
 }
 
 void QORALockString(HostString s) {
-    if (auto f = Bind<void(QORA_CALL*)(HostString)>(QORALockStringBinding)) f(s);
+    if (auto f = Bind<void(QORA_CALL*)(HostString)>(Entry::QORALockString)) f(s);
 }
 
 void QORAUnlockString(HostString s) {
-    if (auto f = Bind<void(QORA_CALL*)(HostString)>(QORAUnlockStringBinding)) f(s);
+    if (auto f = Bind<void(QORA_CALL*)(HostString)>(Entry::QORAUnlockString)) f(s);
 }
 
 void* GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName) {
-    auto f = Bind<void*(QORA_CALL*)(HostObject, const char*, const char*)>(GetInterfaceRoutineBinding);
+    auto f = Bind<void*(QORA_CALL*)(HostObject, const char*, const char*)>(Entry::GetInterfaceRoutine);
     return f ? f(o, interfaceName, routineName) : nullptr;
 }
 
 void lockPictureDescription(HostObject picture, PictureDescription* description) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject, PictureDescription*)>(lockPictureDescriptionBinding))
+    if (auto f = Bind<void(QORA_CALL*)(HostObject, PictureDescription*)>(Entry::lockPictureDescription))
         f(picture, description);
 }
 
 void unlockPictureDescription(HostObject picture) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(unlockPictureDescriptionBinding)) f(picture);
+    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::unlockPictureDescription)) f(picture);
 }
 
 void drawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value) {
-    if (auto f = Bind<void(QORA_CALL*)(HDC, HostObject, HostRect*, int32_t)>(drawPicturePrimitiveBinding))
+    if (auto f = Bind<void(QORA_CALL*)(HDC, HostObject, HostRect*, int32_t)>(Entry::drawPicturePrimitive))
         f(dc, picture, rect, value);
 }
 
-void* GetEventInstance(ControlInstance instance, const EventEntry* event) {
-    auto f = Bind<void*(QORA_CALL*)(ControlInstance, uint32_t)>(GetEventInstanceBinding);
-    return f ? f(instance, event->hostId) : nullptr;
+void* GetEventInstance(ControlInstance instance, uint32_t eventId) {
+    auto f = Bind<void*(QORA_CALL*)(ControlInstance, uint32_t)>(Entry::GetEventInstance);
+    return f ? f(instance, eventId) : nullptr;
 }
 
 void GetControlBounds(ControlInstance instance, HostRect* bounds) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlInstance, HostRect*)>(GetControlBoundsBinding)) f(instance, bounds);
+    if (auto f = Bind<void(QORA_CALL*)(ControlInstance, HostRect*)>(Entry::GetControlBounds)) f(instance, bounds);
 }
 
 int32_t GetControlVisible(ControlInstance instance) {
-    auto f = Bind<int32_t(QORA_CALL*)(ControlInstance)>(GetControlVisibleBinding);
+    auto f = Bind<int32_t(QORA_CALL*)(ControlInstance)>(Entry::GetControlVisible);
     return f ? f(instance) : 0;
 }
 
 bool QORAGetControlEnabled(ControlInstance instance) {
-    auto f = Bind<HostBoolean(QORA_CALL*)(ControlInstance)>(QORAGetControlEnabledBinding);
+    auto f = Bind<HostBoolean(QORA_CALL*)(ControlInstance)>(Entry::QORAGetControlEnabled);
     return f ? f(instance) != 0 : false;
 }
 
 HostGraphics QORAGetControlGraphics(ControlInstance instance) {
-    auto f = Bind<HostGraphics(QORA_CALL*)(ControlInstance)>(QORAGetControlGraphicsBinding);
+    auto f = Bind<HostGraphics(QORA_CALL*)(ControlInstance)>(Entry::QORAGetControlGraphics);
     return f ? f(instance) : nullptr;
 }
 
 int32_t QORAGetWin32Charset() {
-    auto f = Bind<int32_t(QORA_CALL*)()>(QORAGetWin32CharsetBinding);
+    auto f = Bind<int32_t(QORA_CALL*)()>(Entry::QORAGetWin32Charset);
     return f ? f() : 0;
 }
 
 HDC QORAGraphicsDC(HostGraphics graphics) {
-    auto f = Bind<HDC(QORA_CALL*)(HostGraphics)>(QORAGraphicsDCBinding);
+    auto f = Bind<HDC(QORA_CALL*)(HostGraphics)>(Entry::QORAGraphicsDC);
     return f ? f(graphics) : nullptr;
 }
 
 void QORAInvalidateControl(ControlInstance instance) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlInstance)>(QORAInvalidateControlBinding)) f(instance);
+    if (auto f = Bind<void(QORA_CALL*)(ControlInstance)>(Entry::QORAInvalidateControl)) f(instance);
 }
 
 HostObject getControlWindow(ControlInstance instance) {
-    auto f = Bind<HostObject(QORA_CALL*)(ControlInstance)>(getControlWindowBinding);
+    auto f = Bind<HostObject(QORA_CALL*)(ControlInstance)>(Entry::getControlWindow);
     return f ? f(instance) : nullptr;
 }
 
 HostObject PluginNewInstance(const char* className) {
-    auto f = Bind<HostObject(QORA_CALL*)(const char*)>(PluginNewInstanceBinding);
+    auto f = Bind<HostObject(QORA_CALL*)(const char*)>(Entry::PluginNewInstance);
     return f ? f(className) : nullptr;
 }
 
 void QORASetAccelerator(ControlInstance instance, HostString caption) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlInstance, HostString)>(QORASetAcceleratorBinding)) f(instance, caption);
+    if (auto f = Bind<void(QORA_CALL*)(ControlInstance, HostString)>(Entry::QORASetAccelerator)) f(instance, caption);
 }
 
 void RuntimeRaiseException(HostObject exception) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(RuntimeRaiseExceptionBinding)) f(exception);
+    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::RuntimeRaiseException)) f(exception);
 }
 
 int32_t GetTabPanelVisible(ControlInstance instance) {
-    auto f = Bind<int32_t(QORA_CALL*)(ControlInstance)>(GetTabPanelVisibleBinding);
+    auto f = Bind<int32_t(QORA_CALL*)(ControlInstance)>(Entry::GetTabPanelVisible);
     return f ? f(instance) : 0;
 }
 
 HWND QORAGetControlHandle(ControlInstance instance) {
-    auto f = Bind<HWND(QORA_CALL*)(ControlInstance)>(QORAGetControlHandleBinding);
+    auto f = Bind<HWND(QORA_CALL*)(ControlInstance)>(Entry::QORAGetControlHandle);
     return f ? f(instance) : nullptr;
 }
 
 HWND QORAGetWindowHandle(HostObject window) {
-    auto f = Bind<HWND(QORA_CALL*)(HostObject)>(QORAGetWindowHandleBinding);
+    auto f = Bind<HWND(QORA_CALL*)(HostObject)>(Entry::QORAGetWindowHandle);
     return f ? f(window) : nullptr;
 }
 
 uint32_t QORAGetStringEncoding(HostString s) {
-    auto f = Bind<uint32_t(QORA_CALL*)(HostString)>(QORAGetStringEncodingBinding);
+    auto f = Bind<uint32_t(QORA_CALL*)(HostString)>(Entry::QORAGetStringEncoding);
     return f ? f(s) : 0;
 }
 
 void* QORALoadGlobalMethod(const char* moduleName, const char* declaration) {
-    auto f = Bind<void*(QORA_CALL*)(const char*, const char*)>(QORALoadGlobalMethodBinding);
+    auto f = Bind<void*(QORA_CALL*)(const char*, const char*)>(Entry::QORALoadGlobalMethod);
     return f ? f(moduleName, declaration) : nullptr;
 }
 
 void QORAGetGraphicsOrigin(HostGraphics graphics, int32_t* x, int32_t* y) {
-    if (auto f = Bind<void(QORA_CALL*)(HostGraphics, int32_t*, int32_t*)>(QORAGetGraphicsOriginBinding))
+    if (auto f = Bind<void(QORA_CALL*)(HostGraphics, int32_t*, int32_t*)>(Entry::QORAGetGraphicsOrigin))
         f(graphics, x, y);
 }
 

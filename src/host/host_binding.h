@@ -9,17 +9,54 @@
 #include "host/picture_description.h"
 
 struct ControlDefinition;
-struct EventEntry;
 
 namespace host {
 
+// Every entry the plugin binds, named as the host names it.
+enum class Entry {
+    PluginRegisterControl,
+    QORAGetQXVersion,
+    StringGetCString,
+    PluginInterpretConstantValue,
+    PluginDefaultControlFont,
+    PluginDefaultControlCaption,
+    PluginDefaultControlFontSize,
+    QORALockObject,
+    QORAUnlockObject,
+    QORALockString,
+    QORAUnlockString,
+    GetInterfaceRoutine,
+    lockPictureDescription,
+    unlockPictureDescription,
+    drawPicturePrimitive,
+    GetEventInstance,
+    GetControlBounds,
+    GetControlVisible,
+    QORAGetControlEnabled,
+    QORAGetControlGraphics,
+    QORAGetWin32Charset,
+    QORAGraphicsDC,
+    QORAInvalidateControl,
+    getControlWindow,
+    PluginNewInstance,
+    QORASetAccelerator,
+    RuntimeRaiseException,
+    GetTabPanelVisible,
+    QORAGetControlHandle,
+    QORAGetWindowHandle,
+    QORAGetStringEncoding,
+    QORALoadGlobalMethod,
+    QORAGetGraphicsOrigin,
+    kCount
+};
+
 // Stores the resolver; called once by the entry.
 void SetResolver(HostResolver resolver);
-HostResolver Resolver();
-// Whether the host offers the named entry, bound as a wrapper's first call would bind it.
-// A caller that takes a reference only where the host can give one asks this before it
+
+// Whether the host offers the entry, bound as a wrapper's first call would bind it. A
+// caller that takes a reference only where the host can give one asks this before it
 // gives the reference back.
-bool Offers(const char* entry);
+bool Offers(Entry entry);
 
 // Empties every cache. The plugin itself never unbinds; a test starts from scratch with it.
 void ForgetBindings();
@@ -42,7 +79,8 @@ void* GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* r
 void lockPictureDescription(HostObject picture, PictureDescription* description);
 void unlockPictureDescription(HostObject picture);
 void drawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value);
-void* GetEventInstance(ControlInstance instance, const EventEntry* event);
+// The handler the user attached to an event, by the id the host wrote into its row.
+void* GetEventInstance(ControlInstance instance, uint32_t eventId);
 void GetControlBounds(ControlInstance instance, HostRect* bounds);
 int32_t GetControlVisible(ControlInstance instance);
 bool QORAGetControlEnabled(ControlInstance instance);

@@ -1,12 +1,116 @@
 // Names and meanings of the values of every enumerated property (a property row with
-// enumeration entries). The host shows its own texts for those entries; this table says
-// what each number does, for the reference, the workbench and, in time, the controls'
-// own code. It depends on nothing of the plugin, so tools can include it alone.
+// enumeration entries). The host shows its own texts for those entries; these lists say
+// what each number does. Each list is written once and makes both the names the controls'
+// code compares with (Bevel::Toolbar, HasMenu::MenuBelow, ...) and the table the reference
+// and the workbench read (kNamedValues). It depends on nothing of the plugin, so tools can
+// include it alone.
 #pragma once
 
 #include <stdint.h>
 
 namespace named_values {
+
+// Each list: X(class, property, name, value, meaning), in the order of the row's
+// enumeration entries (entry i is value i).
+#define CLASSIC_CAPTION_ALIGN_VALUES(X) \
+    X("BevelButton", "CaptionAlign", FlushLeft, 0, "the caption is flush left, CaptionDelta pixels in") \
+    X("BevelButton", "CaptionAlign", FlushRight, 1, "the caption is flush right, CaptionDelta pixels in") \
+    X("BevelButton", "CaptionAlign", FlushLeftAlias, 2, "flush left, as 0") \
+    X("BevelButton", "CaptionAlign", Center, 3, "centred (the default); any other value centres too")
+
+#define CLASSIC_CAPTION_PLACEMENT_VALUES(X) \
+    X("BevelButton", "CaptionPlacement", ByAlign, 0, "placed by CaptionAlign alone") \
+    X("BevelButton", "CaptionPlacement", Normal, 1, "placed by CaptionAlign alone (the default)") \
+    X("BevelButton", "CaptionPlacement", RightOfIcon, 2, "CaptionDelta pixels right of the icon, whatever CaptionAlign says") \
+    X("BevelButton", "CaptionPlacement", LeftOfIcon, 3, "CaptionDelta pixels left of the icon, whatever CaptionAlign says") \
+    X("BevelButton", "CaptionPlacement", BelowIcon, 4, "2 pixels below the icon; CaptionAlign sets the horizontal place") \
+    X("BevelButton", "CaptionPlacement", AboveIcon, 5, "2 pixels above the icon; CaptionAlign sets the horizontal place")
+
+#define CLASSIC_ICON_ALIGN_VALUES(X) \
+    X("BevelButton", "IconAlign", LeftAlias, 0, "left, IconDX pixels in (as 2)") \
+    X("BevelButton", "IconAlign", Center, 1, "centred; any other value centres too") \
+    X("BevelButton", "IconAlign", Left, 2, "left, IconDX pixels in") \
+    X("BevelButton", "IconAlign", Right, 3, "right, IconDX pixels in") \
+    X("BevelButton", "IconAlign", Top, 4, "top, IconDY pixels in") \
+    X("BevelButton", "IconAlign", Bottom, 5, "bottom, IconDY pixels in") \
+    X("BevelButton", "IconAlign", TopLeft, 6, "top left corner, IconDX and IconDY pixels in") \
+    X("BevelButton", "IconAlign", BottomLeft, 7, "bottom left corner, IconDX and IconDY pixels in") \
+    X("BevelButton", "IconAlign", TopRight, 8, "top right corner, IconDX and IconDY pixels in") \
+    X("BevelButton", "IconAlign", BottomRight, 9, "bottom right corner, IconDX and IconDY pixels in")
+
+#define CLASSIC_BEVEL_VALUES(X) \
+    X("BevelButton", "Bevel", OneRing, 0, "one bevel ring") \
+    X("BevelButton", "Bevel", TwoRings, 1, "two bevel rings") \
+    X("BevelButton", "Bevel", ThreeRings, 2, "three bevel rings") \
+    X("BevelButton", "Bevel", FoldedOneRing3, 3, "drawn as 0 and stored back as 0 at the first drawing") \
+    X("BevelButton", "Bevel", Toolbar, 4, "the themed toolbar button with visual styles on; one ring without") \
+    X("BevelButton", "Bevel", FoldedOneRing5, 5, "drawn as 0 and stored back as 0 at the first drawing") \
+    X("BevelButton", "Bevel", FoldedOneRing6, 6, "drawn as 0 and stored back as 0 at the first drawing") \
+    X("BevelButton", "Bevel", FoldedToggle, 7, "stored back as 0 with ButtonType 1 (toggle) at the first drawing")
+
+#define CLASSIC_HAS_MENU_VALUES(X) \
+    X("BevelButton", "HasMenu", NoMenu, 0, "no pop-up menu") \
+    X("BevelButton", "HasMenu", MenuBelow, 1, "the menu opens below the button; a down arrow marks it") \
+    X("BevelButton", "HasMenu", MenuRight, 2, "the menu opens at the right of the button; a right arrow marks it")
+
+#define CLASSIC_BUTTON_TYPE_VALUES(X) \
+    X("BevelButton", "ButtonType", Push, 0, "a click never changes Value") \
+    X("BevelButton", "ButtonType", Toggle, 1, "each completed click inverts Value") \
+    X("BevelButton", "ButtonType", Sticky, 2, "each completed click sets Value to true")
+
+#define CLASSIC_POPUP_FACING_VALUES(X) \
+    X("PopupArrow", "Facing", LargeRight, 0, "large, pointing right") \
+    X("PopupArrow", "Facing", LargeLeft, 1, "large, pointing left") \
+    X("PopupArrow", "Facing", LargeUp, 2, "large, pointing up") \
+    X("PopupArrow", "Facing", LargeDown, 3, "large, pointing down") \
+    X("PopupArrow", "Facing", SmallRight, 4, "small, pointing right") \
+    X("PopupArrow", "Facing", SmallLeft, 5, "small, pointing left") \
+    X("PopupArrow", "Facing", SmallUp, 6, "small, pointing up") \
+    X("PopupArrow", "Facing", SmallDown, 7, "small, pointing down")
+
+#define CLASSIC_TRIANGLE_FACING_VALUES(X) \
+    X("DisclosureTriangle", "Facing", ClosedPointsRight, 0, "closed, the triangle points right") \
+    X("DisclosureTriangle", "Facing", ClosedPointsLeft, 1, "closed, the triangle points left; any other value too")
+
+#define CLASSIC_NAMED_VALUE_ENUMERATOR(className, property, name, value, meaning) name = value,
+#define CLASSIC_NAMED_VALUE_COUNT(className, property, name, value, meaning) +1
+
+// The names, one scope per property. Unlisted values act as the lists say.
+struct CaptionAlign {
+    enum : int32_t { CLASSIC_CAPTION_ALIGN_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_CAPTION_ALIGN_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+struct CaptionPlacement {
+    enum : int32_t { CLASSIC_CAPTION_PLACEMENT_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_CAPTION_PLACEMENT_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+struct IconAlign {
+    enum : int32_t { CLASSIC_ICON_ALIGN_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_ICON_ALIGN_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+struct Bevel {
+    enum : int32_t { CLASSIC_BEVEL_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_BEVEL_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+struct HasMenu {
+    enum : int32_t { CLASSIC_HAS_MENU_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_HAS_MENU_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+struct ButtonType {
+    enum : int32_t { CLASSIC_BUTTON_TYPE_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_BUTTON_TYPE_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+struct PopupFacing {
+    enum : int32_t { CLASSIC_POPUP_FACING_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_POPUP_FACING_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+struct TriangleFacing {
+    enum : int32_t { CLASSIC_TRIANGLE_FACING_VALUES(CLASSIC_NAMED_VALUE_ENUMERATOR) };
+    static constexpr int32_t kCount = 0 CLASSIC_TRIANGLE_FACING_VALUES(CLASSIC_NAMED_VALUE_COUNT);
+};
+
+#undef CLASSIC_NAMED_VALUE_ENUMERATOR
+#undef CLASSIC_NAMED_VALUE_COUNT
 
 struct NamedValue {
     const char* className;
@@ -16,59 +120,19 @@ struct NamedValue {
     const char* meaning;  // what the control does with it
 };
 
-// Values in the order of each row's enumeration entries (entry i is value i).
+#define CLASSIC_NAMED_VALUE_ROW(className, property, name, value, meaning) {className, property, value, #name, meaning},
+
 constexpr NamedValue kNamedValues[] = {
-    {"BevelButton", "CaptionAlign", 0, "FlushLeft", "the caption is flush left, CaptionDelta pixels in"},
-    {"BevelButton", "CaptionAlign", 1, "FlushRight", "the caption is flush right, CaptionDelta pixels in"},
-    {"BevelButton", "CaptionAlign", 2, "FlushLeftAlias", "flush left, as 0"},
-    {"BevelButton", "CaptionAlign", 3, "Center", "centred (the default); any other value centres too"},
-
-    {"BevelButton", "CaptionPlacement", 0, "ByAlign", "placed by CaptionAlign alone"},
-    {"BevelButton", "CaptionPlacement", 1, "Normal", "placed by CaptionAlign alone (the default)"},
-    {"BevelButton", "CaptionPlacement", 2, "RightOfIcon", "CaptionDelta pixels right of the icon, whatever CaptionAlign says"},
-    {"BevelButton", "CaptionPlacement", 3, "LeftOfIcon", "CaptionDelta pixels left of the icon, whatever CaptionAlign says"},
-    {"BevelButton", "CaptionPlacement", 4, "BelowIcon", "2 pixels below the icon; CaptionAlign sets the horizontal place"},
-    {"BevelButton", "CaptionPlacement", 5, "AboveIcon", "2 pixels above the icon; CaptionAlign sets the horizontal place"},
-
-    {"BevelButton", "IconAlign", 0, "LeftAlias", "left, IconDX pixels in (as 2)"},
-    {"BevelButton", "IconAlign", 1, "Center", "centred; any other value centres too"},
-    {"BevelButton", "IconAlign", 2, "Left", "left, IconDX pixels in"},
-    {"BevelButton", "IconAlign", 3, "Right", "right, IconDX pixels in"},
-    {"BevelButton", "IconAlign", 4, "Top", "top, IconDY pixels in"},
-    {"BevelButton", "IconAlign", 5, "Bottom", "bottom, IconDY pixels in"},
-    {"BevelButton", "IconAlign", 6, "TopLeft", "top left corner, IconDX and IconDY pixels in"},
-    {"BevelButton", "IconAlign", 7, "BottomLeft", "bottom left corner, IconDX and IconDY pixels in"},
-    {"BevelButton", "IconAlign", 8, "TopRight", "top right corner, IconDX and IconDY pixels in"},
-    {"BevelButton", "IconAlign", 9, "BottomRight", "bottom right corner, IconDX and IconDY pixels in"},
-
-    {"BevelButton", "Bevel", 0, "OneRing", "one bevel ring"},
-    {"BevelButton", "Bevel", 1, "TwoRings", "two bevel rings"},
-    {"BevelButton", "Bevel", 2, "ThreeRings", "three bevel rings"},
-    {"BevelButton", "Bevel", 3, "FoldedOneRing3", "drawn as 0 and stored back as 0 at the first drawing"},
-    {"BevelButton", "Bevel", 4, "Toolbar", "the themed toolbar button with visual styles on; one ring without"},
-    {"BevelButton", "Bevel", 5, "FoldedOneRing5", "drawn as 0 and stored back as 0 at the first drawing"},
-    {"BevelButton", "Bevel", 6, "FoldedOneRing6", "drawn as 0 and stored back as 0 at the first drawing"},
-    {"BevelButton", "Bevel", 7, "FoldedToggle", "stored back as 0 with ButtonType 1 (toggle) at the first drawing"},
-
-    {"BevelButton", "HasMenu", 0, "NoMenu", "no pop-up menu"},
-    {"BevelButton", "HasMenu", 1, "MenuBelow", "the menu opens below the button; a down arrow marks it"},
-    {"BevelButton", "HasMenu", 2, "MenuRight", "the menu opens at the right of the button; a right arrow marks it"},
-
-    {"BevelButton", "ButtonType", 0, "Push", "a click never changes Value"},
-    {"BevelButton", "ButtonType", 1, "Toggle", "each completed click inverts Value"},
-    {"BevelButton", "ButtonType", 2, "Sticky", "each completed click sets Value to true"},
-
-    {"PopupArrow", "Facing", 0, "LargeRight", "large, pointing right"},
-    {"PopupArrow", "Facing", 1, "LargeLeft", "large, pointing left"},
-    {"PopupArrow", "Facing", 2, "LargeUp", "large, pointing up"},
-    {"PopupArrow", "Facing", 3, "LargeDown", "large, pointing down"},
-    {"PopupArrow", "Facing", 4, "SmallRight", "small, pointing right"},
-    {"PopupArrow", "Facing", 5, "SmallLeft", "small, pointing left"},
-    {"PopupArrow", "Facing", 6, "SmallUp", "small, pointing up"},
-    {"PopupArrow", "Facing", 7, "SmallDown", "small, pointing down"},
-
-    {"DisclosureTriangle", "Facing", 0, "ClosedPointsRight", "closed, the triangle points right"},
-    {"DisclosureTriangle", "Facing", 1, "ClosedPointsLeft", "closed, the triangle points left; any other value too"},
+    CLASSIC_CAPTION_ALIGN_VALUES(CLASSIC_NAMED_VALUE_ROW)
+    CLASSIC_CAPTION_PLACEMENT_VALUES(CLASSIC_NAMED_VALUE_ROW)
+    CLASSIC_ICON_ALIGN_VALUES(CLASSIC_NAMED_VALUE_ROW)
+    CLASSIC_BEVEL_VALUES(CLASSIC_NAMED_VALUE_ROW)
+    CLASSIC_HAS_MENU_VALUES(CLASSIC_NAMED_VALUE_ROW)
+    CLASSIC_BUTTON_TYPE_VALUES(CLASSIC_NAMED_VALUE_ROW)
+    CLASSIC_POPUP_FACING_VALUES(CLASSIC_NAMED_VALUE_ROW)
+    CLASSIC_TRIANGLE_FACING_VALUES(CLASSIC_NAMED_VALUE_ROW)
 };
+
+#undef CLASSIC_NAMED_VALUE_ROW
 
 }  // namespace named_values

@@ -32,7 +32,7 @@ void RewriteMethodTableForOldHost(ControlDefinition* definition, LegacyMethodEnt
 void RegisterDefinition(ControlDefinition* definition, LegacyMethodEntry* legacyRows) {
     // The registration entry is bound first, then the version is read; a host that does
     // not know the entry is asked for it once per definition.
-    const bool canRegister = host::Offers("PluginRegisterControl");
+    const bool canRegister = host::Offers(host::Entry::PluginRegisterControl);
     if (host::QORAGetQXVersion() < kFirstFourWordMethodHost) RewriteMethodTableForOldHost(definition, legacyRows);
     if (canRegister) host::PluginRegisterControl(definition);
 }

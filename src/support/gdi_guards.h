@@ -70,10 +70,11 @@ private:
 
 // Saves the clip region of a DC and restores it (or removes clipping when the DC had
 // none) on destruction. Without a region to save into (GDI refused one) nothing is saved
-// and nothing restored; the caller must then leave the clipping alone (Saved()).
+// and nothing restored; the caller must then leave the clipping alone (Saved()). Given no
+// DC it does nothing at all.
 class ClipSave {
 public:
-    explicit ClipSave(HDC dc) : dc_(dc), saved_(CreateRectRgn(0, 0, 0, 0)) {
+    explicit ClipSave(HDC dc) : dc_(dc), saved_(dc ? CreateRectRgn(0, 0, 0, 0) : nullptr) {
         hadClip_ = dc_ && saved_ && GetClipRgn(dc_, saved_.Get()) > 0;
     }
     ~ClipSave() {

@@ -10,18 +10,18 @@
 namespace support {
 
 inline void ReleaseStringLock(HostString s) {
-    if (host::Offers("QORALockString")) host::QORAUnlockString(s);
+    if (host::Offers(host::Entry::QORALockString)) host::QORAUnlockString(s);
 }
 
 inline void ReleaseObjectLock(HostObject o) {
-    if (host::Offers("QORALockObject")) host::QORAUnlockObject(o);
+    if (host::Offers(host::Entry::QORALockObject)) host::QORAUnlockObject(o);
 }
 
 // A picture kept with its description block: the description and the lock, each as far as
 // the host could give it.
 inline void ReleasePicture(HostObject picture) {
     if (!picture) return;
-    if (host::Offers("lockPictureDescription")) host::unlockPictureDescription(picture);
+    if (host::Offers(host::Entry::lockPictureDescription)) host::unlockPictureDescription(picture);
     ReleaseObjectLock(picture);
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/host_binding.h"
 #include "registry/definition_records.h"
+#include "support/trace.h"
 
 namespace support {
 namespace {
@@ -11,16 +12,22 @@ typedef void(QORA_CALL* PointHandler)(ControlInstance, int32_t, int32_t);
 
 }  // namespace
 
-HostBoolean FireMouseDown(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
+HostBoolean FirePointEventWithResult(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
     const HostRect bounds = host::ControlBounds(instance);
-    auto handler = reinterpret_cast<BooleanPointHandler>(host::GetEventInstance(instance, &event));
+    auto handler = reinterpret_cast<BooleanPointHandler>(host::GetEventInstance(instance, event.hostId));
+    CLASSIC_TRACE("%p fires %s at %d,%d%s", instance, event.declaration, x - bounds.left, y - bounds.top,
+                  handler ? "" : " (no handler)");
     if (!handler) return 0;
-    return handler(instance, x - bounds.left, y - bounds.top);
+    const HostBoolean result = handler(instance, x - bounds.left, y - bounds.top);
+    CLASSIC_TRACE("%p handler answered %d", instance, result);
+    return result;
 }
 
-void FireMouseEvent(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
+void FirePointEvent(ControlInstance instance, const EventEntry& event, int32_t x, int32_t y) {
     const HostRect bounds = host::ControlBounds(instance);
-    auto handler = reinterpret_cast<PointHandler>(host::GetEventInstance(instance, &event));
+    auto handler = reinterpret_cast<PointHandler>(host::GetEventInstance(instance, event.hostId));
+    CLASSIC_TRACE("%p fires %s at %d,%d%s", instance, event.declaration, x - bounds.left, y - bounds.top,
+                  handler ? "" : " (no handler)");
     if (handler) handler(instance, x - bounds.left, y - bounds.top);
 }
 

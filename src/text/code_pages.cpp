@@ -85,10 +85,10 @@ uint32_t MapCodePage(HostEncoding encoding, int unicodeForm, bool& settled) {
     }
     case 0x600:
         return platform::IsValidCodePage(20127) ? 20127 : platform::AnsiCodePage();
-    case 0x820:
-    case 0x920:
+    case EncodingIso2022Jp:
+    case EncodingEucJp:
         settled = true;
-        return base == 0x820 ? CodePageIso2022Jp : CodePageEucJp;
+        return base == EncodingIso2022Jp ? CodePageIso2022Jp : CodePageEucJp;
     case 0xFFFF:
         return DefaultCodePage();
     default:
@@ -132,7 +132,7 @@ bool SevenBitBytesAreAscii(HostEncoding encoding) {
     return SevenBitIsAscii(MapCodePage(encoding, 0, settled));
 }
 
-HostEncoding FontEncoding(const StringRef& fontName) { return DirectEncoding(platform::AnsiCodePage()); }
+HostEncoding FontEncoding(const StringRef&) { return DirectEncoding(platform::AnsiCodePage()); }
 
 HostEncoding SystemEncoding() {
     static HostEncoding systemEncoding = EncodingUnknown;

@@ -14,6 +14,9 @@ constexpr HostEncoding EncodingAscii = 0x600;       // 7-bit ASCII
 constexpr HostEncoding EncodingUtf16 = 0x100;       // UTF-16, little-endian units
 constexpr HostEncoding EncodingUtf8 = 0x08000100;   // UTF-8
 constexpr HostEncoding EncodingUtf7 = 0x04000100;   // UTF-7: the Unicode base in format 1 << 26
+// The two Japanese encodings without a Windows code page (base values).
+constexpr HostEncoding EncodingIso2022Jp = 0x820;
+constexpr HostEncoding EncodingEucJp = 0x920;
 
 // Pseudo code pages of the two Japanese encodings Windows has no code page for; the
 // system's code-page services are never called with them.

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "text/assertion_report.h"
-#include "text/byte_run_test.h"
+#include "text/byte_run_predicate.h"
 #include "text/string_pool.h"
 
 namespace text {
@@ -100,7 +100,7 @@ char* StringRef::CharAt(int32_t pos) {
 bool StringRef::IsAscii7() const {
     if (!record_) return true;
     if (IsUtf16Family(record_->encoding)) return false;
-    return SevenBitTest::Instance().Test(record_->buffer + 1, record_->length);
+    return SevenBitPredicate::Instance().Holds(record_->buffer + 1, record_->length);
 }
 
 void StringRef::SetEncoding(HostEncoding encoding) {

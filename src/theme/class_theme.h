@@ -17,7 +17,6 @@ public:
 
     // Null when visual styles were off at the latest construction.
     HTHEME_HANDLE Handle() const { return handle_; }
-    int LiveInstances() const { return liveInstances_; }
 
 private:
     const wchar_t* className_;

@@ -10,6 +10,7 @@
 #include "control_exerciser.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -114,9 +115,7 @@ TEST(BadText, RandomCaptionsAndRowsInEveryEncoding) {
         }
         host.Remove(c);
     }
-    for (const std::string& e : host.Errors()) ADD_FAILURE() << e;
-    EXPECT_TRUE(harness::Platform().liveObjects.empty());
-    EXPECT_EQ(0, host.TotalHeldByPlugin());
+    test_common::ExpectCleanHost(host);
 }
 
 }  // namespace

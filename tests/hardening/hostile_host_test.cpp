@@ -9,6 +9,8 @@
 #include "control_exerciser.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
+#include "tests/common/drawn_outside.h"
 
 namespace {
 
@@ -20,21 +22,12 @@ bool CountsReferences(const std::string& withheld) {
            withheld != "QORAUnlockString";
 }
 
-// Without a lock entry the plugin cannot keep what the test hands it alive, so its later
-// use of a value the test has released is the test's doing too.
-bool UsesWhatTheTestReleased(const std::string& error) {
-    return error.find(" of a released object") != std::string::npos || error.find(" of a dead string") != std::string::npos;
-}
-
+// Without a lock entry the plugin cannot keep what the test hands it alive: the references
+// cannot balance, and its later use of a value the test has released is the test's doing.
 void ExpectCleanHost(harness::EmulatedHost& host, bool countReferences) {
-    for (const std::string& e : host.Errors())
-        if (countReferences || !UsesWhatTheTestReleased(e)) ADD_FAILURE() << "host: " << e;
-    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "drew through a null DC: " << f;
-    for (const std::string& e : harness::Platform().gdiErrors) ADD_FAILURE() << "gdi: " << e;
-    for (const std::string& p : harness::ThemeHandleProblems()) ADD_FAILURE() << "theme: " << p;
-    EXPECT_TRUE(harness::Platform().liveObjects.empty()) << harness::Platform().liveObjects.size()
-                                                         << " GDI objects not deleted";
-    if (countReferences) EXPECT_EQ(0, host.TotalHeldByPlugin()) << "host references still held";
+    using namespace test_common;
+    test_common::ExpectCleanHost(
+        host, countReferences ? kEverything : kWhileControlsPlaced | kThemeHandlesClosed | kToleratesUseOfReleasedValues);
 }
 
 TEST(HostileHost, ResolverThatKnowsNothing) {
@@ -85,7 +78,7 @@ TEST(HostileHost, NeitherConstantsNorStringLocks) {
     }
     host.Remove(c);
     EXPECT_EQ(0, host.RefCount(caption));
-    for (const std::string& e : host.Errors()) ADD_FAILURE() << e;
+    test_common::ExpectCleanHost(host, test_common::kNoHostErrors);
 }
 
 TEST(HostileHost, OldHostWithRewrittenMethodRows) {
@@ -113,19 +106,6 @@ const BoundsCase kBounds[] = {
     {"wrapping 16-bit right edge", {10, 32700, 40, -32700}},
 };
 
-// Pixels of a 240 x 160 offscreen surface (origin 0, 0) outside the control must keep the
-// fill. `slack` widens the control on its right and bottom: a separator's highlight line
-// lies one past the middle, outside a one-pixel separator.
-int PixelsDrawnOutside(harness::GraphicsObject* g, const HostRect& b, COLORREF fill, int slack) {
-    int outside = 0;
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 240; ++x) {
-            const bool inside = x >= b.left && x < b.right + slack && y >= b.top && y < b.bottom + slack;
-            if (!inside && g->Pixel(x, y) != fill) ++outside;
-        }
-    return outside;
-}
-
 class NonsenseValues : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P(NonsenseValues, EveryClassDrawsInsideItsBoundsOrNotAtAll) {
@@ -150,7 +130,7 @@ TEST_P(NonsenseValues, EveryClassDrawsInsideItsBoundsOrNotAtAll) {
             c.GainedFocus();
             c.OffscreenRedraw(g);
             c.LostFocus();
-            EXPECT_EQ(0, PixelsDrawnOutside(g, GetParam().bounds, fill, name == "Separator" ? 1 : 0)) << "value " << v;
+            EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, GetParam().bounds, fill, name == "Separator" ? 1 : 0)) << "value " << v;
             host.ReleaseObject(g);
             c.Redraw();
         }
@@ -268,7 +248,7 @@ TEST(GdiFailure, ArrowsOnASmallControlStayInsideItWhateverIsRefused) {
                 harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, fill);
                 c.OffscreenRedraw(g);
                 harness::Platform().failCreate = nullptr;
-                EXPECT_EQ(0, PixelsDrawnOutside(g, bounds, fill, 0));
+                EXPECT_EQ(0, test_common::PixelsDrawnOutside(g, bounds, fill, 0));
                 host.ReleaseObject(g);
             }
             host.Remove(c);

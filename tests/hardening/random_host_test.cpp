@@ -3,9 +3,9 @@
 //   CLASSIC_RANDOM_SEED     the first world's seed (1)
 //   CLASSIC_RANDOM_WORLDS   how many worlds (300)
 //   CLASSIC_RANDOM_ACTIONS  actions per world (60)
-//   CLASSIC_RANDOM_STRENGTH suite (the default: the faults known today are left out), full
+//   CLASSIC_RANDOM_STRENGTH suite (the default: every judgment, worlds sharing a process), full
 //                           (everything, each world in a process of its own), or a list of
-//                           known faults to judge too: clip,popup-dc,bevel-no-graphics
+//                           judgments to switch on: clip,popup-dc,bevel-no-graphics
 //   CLASSIC_RANDOM_REPLAY   seed:i,j,k - RandomHost.Replay runs those actions of that world
 #include <gtest/gtest.h>
 

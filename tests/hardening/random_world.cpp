@@ -24,19 +24,11 @@ WorldStrength SuiteStrength() {
     // runtime, no longer throws std::bad_alloc out of a callback and aborts, and gives its
     // heap back when it is unloaded.
 
-    // Known fault: when GDI refuses the clip region, ChasingArrows/ProgressWheel, PopupArrow,
-    // ImageWell and DisclosureTriangle draw their fixed-size figures outside small or
-    // inverted bounds. Switch on once the shared clip helper draws only what fits.
-    s.judgeOutsideWhenClipRefused = false;
-    // Known fault: PopupArrow asks for the device context twice, once to clip and once to
-    // draw; when the first QORAGraphicsDC fails its drawing is unclipped. Switch on once it
-    // asks once.
-    s.judgePopupArrowOutsideWhenDcRefused = false;
-    // Known fault: BevelButton's offscreen redraw given no graphics borrows the control
-    // graphics but keeps the offscreen origin for the clip, so its caption lands off and
-    // the screen shows other pixels than a redraw puts there. Switch on once both use one
-    // origin.
-    s.judgeBevelButtonOutsideWithoutGraphics = false;
+    // Drawing outside small or inverted bounds when GDI refuses the clip region, an unclipped
+    // popup arrow when its first QORAGraphicsDC fails, and the bevel button's caption off its
+    // place in an offscreen redraw without graphics are judged as at full strength: the
+    // shared clip helper draws only what fits, the graphics lease asks for the DC once and
+    // places bounds and clip regions by one origin.
     return s;
 }
 
@@ -759,7 +751,7 @@ bool ParseReplay(const std::string& text, uint32_t* seed, std::vector<size_t>* c
     return true;
 }
 
-Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen, const WorldStrength& strength) {
+Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen, const WorldStrength&) {
     char exe[MAX_PATH] = {0};
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
     char verdictFile[MAX_PATH] = {0};

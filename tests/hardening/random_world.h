@@ -32,10 +32,11 @@ struct WorldStrength {
 
 // Everything found and judged.
 WorldStrength FullStrength();
-// What the suite runs: everything but the faults known today (see the definition).
+// What the suite runs: every judgment, worlds sharing their process (a fault known but not
+// yet fixed would be left out here, named in the definition).
 WorldStrength SuiteStrength();
-// CLASSIC_RANDOM_STRENGTH: unset or "suite" the suite's strength; "full"; or a list of the
-// known faults to judge on top of the suite's: clip, popup-dc, bevel-no-graphics (and
+// CLASSIC_RANDOM_STRENGTH: unset or "suite" the suite's strength; "full"; or a list of
+// judgments to switch on over the suite's: clip, popup-dc, bevel-no-graphics (and
 // "isolate": each world in a process of its own).
 WorldStrength StrengthFromEnvironment();
 

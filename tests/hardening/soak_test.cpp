@@ -10,6 +10,7 @@
 #include "host_heap.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ TEST_P(Soak, HundredThousandRedraws) {
     EXPECT_TRUE(g->SelectionProblems().empty());
     host.ReleaseObject(g);
     host.Remove(c);
-    EXPECT_EQ(0, host.TotalHeldByPlugin());
-    for (const std::string& e : host.Errors()) ADD_FAILURE() << e;
+    test_common::ExpectCleanHost(host, test_common::kNoHostErrors | test_common::kReferencesGivenBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, Soak,

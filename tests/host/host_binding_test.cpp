@@ -54,7 +54,7 @@ TEST_F(HostBinding, EveryWrapperFallsBackWhenTheHostKnowsNothing) {
     HostRect rect = {1, 2, 3, 4};
     host::drawPicturePrimitive(nullptr, nullptr, &rect, 0);
     EventEntry event = {"Action()", 5};
-    EXPECT_EQ(nullptr, host::GetEventInstance(instance, &event));
+    EXPECT_EQ(nullptr, host::GetEventInstance(instance, event.hostId));
     host::GetControlBounds(instance, &rect);
     EXPECT_EQ(4, rect.right);  // left as it was
     HostRect bounds = host::ControlBounds(instance);
@@ -103,11 +103,10 @@ TEST_F(HostBinding, OffersTellsWhetherAnEntryBinds) {
     harness::HostOptions options;
     options.withheld.insert("QORALockObject");
     Use(options);
-    EXPECT_TRUE(host::Offers("QORAUnlockObject"));
-    EXPECT_FALSE(host::Offers("QORALockObject"));
-    EXPECT_FALSE(host::Offers("NoSuchEntry"));
+    EXPECT_TRUE(host::Offers(host::Entry::QORAUnlockObject));
+    EXPECT_FALSE(host::Offers(host::Entry::QORALockObject));
     host_->Offer("QORALockObject");
-    EXPECT_TRUE(host::Offers("QORALockObject"));
+    EXPECT_TRUE(host::Offers(host::Entry::QORALockObject));
 }
 
 TEST_F(HostBinding, MissingConstantInterpreterHandsBackTheArgumentWithOneMoreReference) {

@@ -109,6 +109,7 @@ ImportSet ImportedFunctions(BYTE* base, IMAGE_NT_HEADERS* nt) {
 // The loaders of Windows 98 and NT 4.0 refuse a DLL with one import they do not export: the
 // import table must be exactly the checked list.
 TEST_F(PluginImage, ImportsExactlyTheCheckedFunctions) {
+    if (!CLASSIC_SHIPPED_BUILD) GTEST_SKIP() << "the list is the shipped build's; a Debug build imports more";
     std::vector<std::string> problems;
     const ImportSet checked = CheckedImports(problems);
     for (const std::string& p : problems) ADD_FAILURE() << p;
@@ -195,7 +196,9 @@ uint32_t Crc32(const std::string& bytes) {
 TEST(PluginFile, IsStrippedAndLinksItsSymbolsFile) {
     const std::string dll = FileBytes(PluginPath());
     ASSERT_FALSE(dll.empty());
-    EXPECT_LE(dll.size(), 128u * 1024u) << "the size goal is 128 KiB";
+    if (CLASSIC_SHIPPED_BUILD) {
+        EXPECT_LE(dll.size(), 128u * 1024u) << "the size goal is 128 KiB";
+    }
     auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(dll.data());
     auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(dll.data() + dos->e_lfanew);
     EXPECT_EQ(0u, nt->FileHeader.NumberOfSymbols);

@@ -93,7 +93,9 @@ TEST(ToUtf16, Utf16WithoutRoomForAZeroUnitIsCopiedWithOne) {
         StringRef units = ToUtf16(source);
         EXPECT_EQ(c.units, Units(units)) << c.name;
         EXPECT_TRUE(EndsInZeroUnitInsideRecord(units)) << c.name;
-        if (!units.IsEmpty()) EXPECT_EQ(EncodingUtf16, units.Encoding()) << c.name;
+        if (!units.IsEmpty()) {
+            EXPECT_EQ(EncodingUtf16, units.Encoding()) << c.name;
+        }
         EXPECT_EQ(c.bytes, Text(source)) << c.name << ": the source is left alone";
     }
 }
@@ -212,7 +214,9 @@ TEST(ConvertEncoding, ToEncodingsWithoutCodePageServices) {
         StringRef result;
         ConvertEncoding(result, c.source, c.target);
         EXPECT_EQ(c.bytes, Text(result)) << c.name;
-        if (!result.IsEmpty()) EXPECT_EQ(c.target, result.Encoding()) << c.name;
+        if (!result.IsEmpty()) {
+            EXPECT_EQ(c.target, result.Encoding()) << c.name;
+        }
     }
 }
 

@@ -66,7 +66,9 @@ TEST(StringPool, ClassesAreFourBytesApart) {
         StringPool pool;
         uint8_t* a = Bytes(pool.Alloc(c.size));
         uint8_t* b = Bytes(pool.Alloc(c.size));
-        if (c.blockSize >= sizeof(void*)) EXPECT_EQ(a + c.blockSize, b) << c.size;  // room for the free-list link
+        if (c.blockSize >= sizeof(void*)) {
+            EXPECT_EQ(a + c.blockSize, b) << c.size;  // room for the free-list link
+        }
     }
 }
 

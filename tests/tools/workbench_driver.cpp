@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "tools/common/wide_text.h"
-#include "tools/workbench/bench_protocol.h"
+#include "tools/workbench/workbench_protocol.h"
 
 namespace workbench_test {
 namespace {

@@ -12,20 +12,20 @@
 #include "gallery_cell.h"
 #include "png_file.h"
 #include "tests/tools/workbench_driver.h"
-#include "tools/workbench/bench_layout.h"
+#include "tools/workbench/workbench_layout.h"
 #include "tools/common/visual_styles.h"
-#include "tools/workbench/bench_protocol.h"
+#include "tools/workbench/workbench_protocol.h"
 
 namespace {
 
 using workbench_test::Screenshot;
 using workbench_test::WorkbenchDriver;
 
-const workbench::BenchItem& Item(const std::string& name) {
-    for (const workbench::BenchItem& item : workbench::BenchItems())
+const workbench::WorkbenchItem& Item(const std::string& name) {
+    for (const workbench::WorkbenchItem& item : workbench::WorkbenchItems())
         if (name == item.name) return item;
-    static const workbench::BenchItem none = {"", "", {0, 0, 0, 0}, nullptr};
-    ADD_FAILURE() << "no bench item " << name;
+    static const workbench::WorkbenchItem none = {"", "", {0, 0, 0, 0}, nullptr};
+    ADD_FAILURE() << "no workbench item " << name;
     return none;
 }
 
@@ -42,16 +42,16 @@ POINT Centre(const std::string& name) {
 class WorkbenchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ("", bench.StartError());
-        ASSERT_TRUE(bench.Sync());
-        ASSERT_EQ("no events yet", bench.StatusText());
+        ASSERT_EQ("", workbench.StartError());
+        ASSERT_TRUE(workbench.Sync());
+        ASSERT_EQ("no events yet", workbench.StatusText());
     }
     void ClickCentre(const std::string& name) {
         const POINT p = Centre(name);
-        bench.Click(p.x, p.y);
+        workbench.Click(p.x, p.y);
     }
 
-    WorkbenchDriver bench;
+    WorkbenchDriver workbench;
 };
 
 // The gallery's cell of a class in a state, rendered here on the workbench's face colour.
@@ -93,25 +93,25 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         SCOPED_TRACE("Placard");
         const RECT r = Bounds("Placard");
         // The window shows what the placard drew: its black outline on the window's face.
-        const Screenshot shown = bench.Shoot();
+        const Screenshot shown = workbench.Shoot();
         ASSERT_FALSE(shown.pixels.empty());
         EXPECT_EQ(RGB(0, 0, 0), shown.At(r.left, r.top));
         EXPECT_EQ(RGB(0, 0, 0), shown.At(r.right - 1, r.bottom - 1));
         EXPECT_EQ(GetSysColor(COLOR_BTNFACE), shown.At(r.left - 1, r.top));
-        bench.Click(r.left + 10, r.top + 5);
+        workbench.Click(r.left + 10, r.top + 5);
         // Its handler answers false, so the host sends no drag and no mouse up.
-        EXPECT_EQ("Placard.MouseDown(10, 5)", bench.StatusText());
+        EXPECT_EQ("Placard.MouseDown(10, 5)", workbench.StatusText());
     }
     {
         SCOPED_TRACE("toggle bevel button");
         const RECT r = Bounds("ToggleButton");
-        const Screenshot before = bench.Shoot();
+        const Screenshot before = workbench.Shoot();
         ASSERT_FALSE(before.pixels.empty());
         ClickCentre("ToggleButton");
         EXPECT_EQ("ToggleButton.Action()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.GotFocus()  |  "
                   "Placard.MouseDown(10, 5)",
-                  bench.StatusText());
-        const Screenshot after = bench.Shoot();
+                  workbench.StatusText());
+        const Screenshot after = workbench.Shoot();
         EXPECT_GT(after.Differences(before, r), 0);
         // Value is on now: the face inside the one bevel ring is the shadow colour.
         EXPECT_EQ(GetSysColor(COLOR_BTNFACE), before.At(r.left + 3, r.top + 3));
@@ -120,13 +120,13 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
     {
         SCOPED_TRACE("disclosure triangle");
         const RECT r = Bounds("DisclosureTriangle");
-        const Screenshot before = bench.Shoot();
+        const Screenshot before = workbench.Shoot();
         ASSERT_FALSE(before.pixels.empty());
         ClickCentre("DisclosureTriangle");
         EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()  |  ToggleButton.LostFocus()  |  "
                   "ToggleButton.Action()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.GotFocus()",
-                  bench.StatusText());
-        const Screenshot after = bench.Shoot();
+                  workbench.StatusText());
+        const Screenshot after = workbench.Shoot();
         EXPECT_GT(after.Differences(before, r), 0);
     }
     {
@@ -135,37 +135,37 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         // shows: the second row is chosen with two downs and Return. No release is posted,
         // which the menu could take for a click beside it.
         const POINT p = Centre("MenuButton");
-        bench.Press(p.x, p.y);
-        ASSERT_TRUE(bench.WaitForMenu(true));
+        workbench.Press(p.x, p.y);
+        ASSERT_TRUE(workbench.WaitForMenu(true));
         EXPECT_EQ("MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  DisclosureTriangle.LostFocus()  |  "
                   "DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()  |  ToggleButton.LostFocus()",
-                  bench.StatusText());
-        bench.PostKey(VK_DOWN);
-        bench.PostKey(VK_DOWN);
-        bench.PostKey(VK_RETURN);
-        ASSERT_TRUE(bench.WaitForMenu(false));
-        ASSERT_TRUE(bench.Sync());
+                  workbench.StatusText());
+        workbench.PostKey(VK_DOWN);
+        workbench.PostKey(VK_DOWN);
+        workbench.PostKey(VK_RETURN);
+        ASSERT_TRUE(workbench.WaitForMenu(false));
+        ASSERT_TRUE(workbench.Sync());
         EXPECT_EQ("MenuButton.Action()  |  MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  "
                   "DisclosureTriangle.LostFocus()  |  DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()",
-                  bench.StatusText());
+                  workbench.StatusText());
     }
 }
 
 TEST_F(WorkbenchTest, TabMovesFocusAndSpaceClicksTheFocusedButton) {
-    bench.PostKey(VK_TAB);
-    ASSERT_TRUE(bench.Sync());
-    EXPECT_EQ("PushButton.GotFocus()", bench.StatusText());
-    bench.PostChar(L' ');
-    ASSERT_TRUE(bench.Sync());
+    workbench.PostKey(VK_TAB);
+    ASSERT_TRUE(workbench.Sync());
+    EXPECT_EQ("PushButton.GotFocus()", workbench.StatusText());
+    workbench.PostChar(L' ');
+    ASSERT_TRUE(workbench.Sync());
     EXPECT_EQ(
         "PushButton.Action()  |  receiver.PerformAction  |  PushButton.MouseDown(40, 12)  |  PushButton.GotFocus()",
-        bench.StatusText());
-    bench.PostKey(VK_TAB);
-    ASSERT_TRUE(bench.Sync());
+        workbench.StatusText());
+    workbench.PostKey(VK_TAB);
+    ASSERT_TRUE(workbench.Sync());
     EXPECT_EQ(
         "ToggleButton.GotFocus()  |  PushButton.LostFocus()  |  PushButton.Action()  |  receiver.PerformAction  |  "
         "PushButton.MouseDown(40, 12)  |  PushButton.GotFocus()",
-        bench.StatusText());
+        workbench.StatusText());
 }
 
 // Properties changed through the inspector, each compared with the gallery's cell of the
@@ -187,61 +187,61 @@ TEST_F(WorkbenchTest, InspectorStoresPropertiesAndTheControlLooksLikeItsGalleryC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.property + " " + c.value);
-        ASSERT_TRUE(bench.Choose(workbench::kPickId, c.item));
-        ASSERT_TRUE(bench.Choose(workbench::kPropertiesId, std::string(c.property) + " = "));
-        ASSERT_TRUE(bench.Choose(workbench::kValueId, c.value));
-        ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
+        ASSERT_TRUE(workbench.Choose(workbench::kPickId, c.item));
+        ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, std::string(c.property) + " = "));
+        ASSERT_TRUE(workbench.Choose(workbench::kValueId, c.value));
+        ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
         bool listed = false;
-        for (const std::string& line : bench.ListItems(workbench::kPropertiesId))
+        for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
             listed = listed || line.compare(0, strlen(c.shown) + 4, std::string(c.shown) + "    ") == 0;
         EXPECT_TRUE(listed) << c.shown;
-        const Screenshot shot = bench.Shoot();
-        const workbench::BenchItem& item = Item(c.item);
+        const Screenshot shot = workbench.Shoot();
+        const workbench::WorkbenchItem& item = Item(c.item);
         EXPECT_EQ(0, DifferencesFromCell(shot, Bounds(c.item), GalleryCell(item.className, c.cellState)));
     }
     // Of the stores, only the triangle's Value setter fires an event: Action, each time.
-    EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.Action()", bench.StatusText());
-    KeepShot(bench.Shoot(), tools::VisualStylesActive() ? L"workbench-themed.png" : L"workbench-classic.png");
+    EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.Action()", workbench.StatusText());
+    KeepShot(workbench.Shoot(), tools::VisualStylesActive() ? L"workbench-themed.png" : L"workbench-classic.png");
 }
 
 // Methods called and texts given in another encoding through the inspector; events in the
 // scrolling log with their times.
 TEST_F(WorkbenchTest, InspectorCallsMethodsTakesTextsInAnEncodingAndTheLogKeepsTimes) {
-    ASSERT_TRUE(bench.Choose(workbench::kPickId, "MenuButton"));
-    ASSERT_TRUE(bench.Choose(workbench::kMethodId, "DeleteAllRows"));
-    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
-    EXPECT_EQ("DeleteAllRows called", bench.WindowText(workbench::kOutcomeId));
-    ASSERT_TRUE(bench.Choose(workbench::kMethodId, "AddRow(text As String)"));
-    ASSERT_TRUE(bench.Type(workbench::kArgumentsId, "Alpha, beta"));
-    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
-    ASSERT_TRUE(bench.Choose(workbench::kMethodId, "List(row As Integer) As String"));
-    ASSERT_TRUE(bench.Type(workbench::kArgumentsId, "0"));
-    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
-    EXPECT_EQ("List returned \"Alpha, beta\"", bench.WindowText(workbench::kOutcomeId));
-    ASSERT_TRUE(bench.Type(workbench::kArgumentsId, "x"));
-    ASSERT_TRUE(bench.ClickButton(workbench::kCallId));
-    EXPECT_EQ("argument 1 must be a number", bench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(workbench.Choose(workbench::kPickId, "MenuButton"));
+    ASSERT_TRUE(workbench.Choose(workbench::kMethodId, "DeleteAllRows"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kCallId));
+    EXPECT_EQ("DeleteAllRows called", workbench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(workbench.Choose(workbench::kMethodId, "AddRow(text As String)"));
+    ASSERT_TRUE(workbench.Type(workbench::kArgumentsId, "Alpha, beta"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kCallId));
+    ASSERT_TRUE(workbench.Choose(workbench::kMethodId, "List(row As Integer) As String"));
+    ASSERT_TRUE(workbench.Type(workbench::kArgumentsId, "0"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kCallId));
+    EXPECT_EQ("List returned \"Alpha, beta\"", workbench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(workbench.Type(workbench::kArgumentsId, "x"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kCallId));
+    EXPECT_EQ("argument 1 must be a number", workbench.WindowText(workbench::kOutcomeId));
 
     // A caption in Shift-JIS reads back as the same characters.
-    ASSERT_TRUE(bench.Choose(workbench::kPickId, "PushButton"));
-    ASSERT_TRUE(bench.Choose(workbench::kEncodingId, "Shift-JIS"));
-    ASSERT_TRUE(bench.Choose(workbench::kPropertiesId, "Caption = "));
-    ASSERT_TRUE(bench.Type(workbench::kValueId, "\xE6\x97\xA5\xE6\x9C\xAC"));  // 日本
-    ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
-    EXPECT_EQ("Caption = \"\xE6\x97\xA5\xE6\x9C\xAC\"", bench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(workbench.Choose(workbench::kPickId, "PushButton"));
+    ASSERT_TRUE(workbench.Choose(workbench::kEncodingId, "Shift-JIS"));
+    ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, "Caption = "));
+    ASSERT_TRUE(workbench.Type(workbench::kValueId, "\xE6\x97\xA5\xE6\x9C\xAC"));  // 日本
+    ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
+    EXPECT_EQ("Caption = \"\xE6\x97\xA5\xE6\x9C\xAC\"", workbench.WindowText(workbench::kOutcomeId));
     // A name the property does not know is refused.
-    ASSERT_TRUE(bench.Choose(workbench::kPropertiesId, "Bevel = "));
-    ASSERT_TRUE(bench.Type(workbench::kValueId, "Sideways"));
-    ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
-    EXPECT_EQ("not a number or a value's name: Sideways", bench.WindowText(workbench::kOutcomeId));
-    ASSERT_TRUE(bench.Type(workbench::kValueId, "TwoRings"));
-    ASSERT_TRUE(bench.ClickButton(workbench::kStoreId));
-    EXPECT_EQ("Bevel = 1 (TwoRings)", bench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, "Bevel = "));
+    ASSERT_TRUE(workbench.Type(workbench::kValueId, "Sideways"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
+    EXPECT_EQ("not a number or a value's name: Sideways", workbench.WindowText(workbench::kOutcomeId));
+    ASSERT_TRUE(workbench.Type(workbench::kValueId, "TwoRings"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
+    EXPECT_EQ("Bevel = 1 (TwoRings)", workbench.WindowText(workbench::kOutcomeId));
 
-    EXPECT_TRUE(bench.ListItems(workbench::kEventLogId).empty());
+    EXPECT_TRUE(workbench.ListItems(workbench::kEventLogId).empty());
     ClickCentre("Placard");
     ClickCentre("ToggleButton");
-    const std::vector<std::string> log = bench.ListItems(workbench::kEventLogId);
+    const std::vector<std::string> log = workbench.ListItems(workbench::kEventLogId);
     ASSERT_EQ(4u, log.size());
     const char* const events[] = {"Placard.MouseDown(32, 20)", "ToggleButton.GotFocus()",
                                   "ToggleButton.MouseDown(40, 12)", "ToggleButton.Action()"};
@@ -252,22 +252,22 @@ TEST_F(WorkbenchTest, InspectorCallsMethodsTakesTextsInAnEncodingAndTheLogKeepsT
         EXPECT_EQ(events[i], match[1].str());
     }
     // The inspector follows the control clicked last, with the value the click changed.
-    EXPECT_EQ("ToggleButton", bench.WindowText(workbench::kPickId));
+    EXPECT_EQ("ToggleButton", workbench.WindowText(workbench::kPickId));
     bool toggled = false;
-    for (const std::string& line : bench.ListItems(workbench::kPropertiesId))
+    for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
         toggled = toggled || line.compare(0, 13, "Value = True ") == 0;
     EXPECT_TRUE(toggled);
 }
 
 // The look switch restarts the controls in the other look and back again, to the pixel.
 TEST_F(WorkbenchTest, TheLookSwitchRestartsTheControlsInTheOtherLookAndBack) {
-    const Screenshot first = bench.Shoot();
+    const Screenshot first = workbench.Shoot();
     ASSERT_FALSE(first.pixels.empty());
-    ASSERT_TRUE(bench.ClickButton(workbench::kThemedId));
-    const Screenshot other = bench.Shoot();
-    ASSERT_TRUE(bench.ClickButton(workbench::kThemedId));
-    const Screenshot back = bench.Shoot();
-    const RECT area = {0, 0, workbench::kBenchWidth, workbench::kBenchHeight};
+    ASSERT_TRUE(workbench.ClickButton(workbench::kThemedId));
+    const Screenshot other = workbench.Shoot();
+    ASSERT_TRUE(workbench.ClickButton(workbench::kThemedId));
+    const Screenshot back = workbench.Shoot();
+    const RECT area = {0, 0, workbench::kWorkbenchWidth, workbench::kWorkbenchHeight};
     // All but the two wheels, which go on turning meanwhile.
     EXPECT_EQ(back.Differences(first, Bounds("ChasingArrows")) + back.Differences(first, Bounds("ProgressWheel")),
               back.Differences(first, area));
@@ -275,7 +275,7 @@ TEST_F(WorkbenchTest, TheLookSwitchRestartsTheControlsInTheOtherLookAndBack) {
     if (tools::VisualStylesActive()) {
         EXPECT_GT(other.Differences(first, Bounds("ToolbarButton")), 0);
     }
-    const std::vector<std::string> log = bench.ListItems(workbench::kEventLogId);
+    const std::vector<std::string> log = workbench.ListItems(workbench::kEventLogId);
     ASSERT_EQ(2u, log.size());
     EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "off" : "on") + " --", log[0]);
     EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "on" : "off") + " --", log[1]);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bench_protocol.h"
+#include "workbench_protocol.h"
 #include "method_calls.h"
 #include "property_editing.h"
 #include "tools/common/wide_text.h"

@@ -16,11 +16,11 @@ namespace workbench {
 
 class InspectorPane {
 public:
-    // What a command asks of the bench.
+    // What a command asks of the workbench.
     enum class Outcome { Nothing, Changed, Restart };
 
     void Create(HWND parent, int x, int y, int width, HFONT font);
-    // The controls of a (re)started host, named as the bench names them.
+    // The controls of a (re)started host, named as the workbench names them.
     void Attach(harness::EmulatedHost* host, const std::vector<harness::PlacedControl*>& controls,
                 const std::vector<std::string>& names);
     void Detach();

@@ -42,7 +42,7 @@ void LogReader::Take(harness::EmulatedHost& host, const std::vector<std::string>
                      const std::vector<ControlInstance>& instances) {
     static const std::string kAccelerator = "accelerator ";
     for (const harness::LogEntry& entry : host.Log()) {
-        if (entry.text == "invalidate") {
+        if (entry.text == harness::kLogInvalidate) {
             invalidated_.insert(entry.instance);
             continue;
         }

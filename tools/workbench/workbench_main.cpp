@@ -1,14 +1,14 @@
 // The workbench: a window hosting every control class through the emulated host.
 //   workbench [--signal <event name>]
 // With --signal, the named event is set once the window shows and after every sync
-// message a driver posts (see bench_protocol.h).
+// message a driver posts (see workbench_protocol.h).
 #include <windows.h>
 #include <shellapi.h>
 
 #include <string>
 
-#include "bench_protocol.h"
-#include "bench_window.h"
+#include "workbench_protocol.h"
+#include "workbench_window.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     std::wstring signal;
@@ -18,8 +18,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         if (std::wstring(argv[i]) == workbench::kSignalSwitch) signal = argv[++i];
     LocalFree(argv);
 
-    workbench::BenchWindow bench(signal);
-    if (!bench.Create(showCommand)) return 1;
+    workbench::WorkbenchWindow window(signal);
+    if (!window.Create(showCommand)) return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

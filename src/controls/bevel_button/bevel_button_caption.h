@@ -22,7 +22,7 @@ text::StringRef InterpretedCaption(HostString caption);
 
 class CaptionText {
 public:
-    // Converts for the platform's text functions.
+    // The wide functions on the NT family, the narrow ones in the system encoding elsewhere.
     explicit CaptionText(const text::StringRef& caption);
 
     // Width of the caption without its accelerator ampersands in the selected font; 0 when

@@ -5,10 +5,15 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "controls/bevel_button/bevel_button_values.h"
 #include "host/host_types.h"
 #include "host/picture_description.h"
 #include "registry/definition_records.h"
 #include "theme/class_theme.h"
+
+extern ControlDefinition BevelButtonDefinition;
+
+namespace bevel_button {
 
 // One row of the pop-up menu; separators count as rows and have no text.
 struct MenuRow {
@@ -22,13 +27,6 @@ struct ReceiverEntry {
     ReceiverEntry* next;
     HostObject receiver;  // one object reference held
 };
-
-// HasMenu values.
-enum : int32_t { kNoMenu = 0, kMenuBelow = 1, kMenuRight = 2 };
-// ButtonType values.
-enum : int32_t { kPushButton = 0, kToggleButton = 1, kStickyButton = 2 };
-// The Bevel value of the visual-styles toolbar look.
-const int32_t kThemedBevel = 4;
 
 struct BevelButtonData {
     uint32_t reserved0;
@@ -110,21 +108,16 @@ static_assert(offsetof(BevelButtonData, mouseDownHandled) == 122, "mouseDownHand
 static_assert(offsetof(BevelButtonData, actionFiredAtPress) == 123, "actionFiredAtPress at 123");
 static_assert(offsetof(BevelButtonData, fromHost) == 124, "fromHost at 124");
 
-extern ControlDefinition BevelButtonDefinition;
-
-// The BevelButtonData of an instance.
 inline BevelButtonData* BevelData(ControlInstance instance) {
     return InstanceData<BevelButtonData>(instance, BevelButtonDefinition);
 }
-
-namespace bevel_button {
 
 // The class-wide "Toolbar" theme shared by every bevel button; its Handle() is null while
 // visual styles were off at the latest construction.
 extern theme::ClassTheme bevelButtonTheme;
 
-// Event rows of the definition, by index.
-enum EventRow { kMouseUpEvent = 0, kMouseDownEvent = 1, kActionEvent = 2, kGotFocusEvent = 3, kLostFocusEvent = 4 };
+// Event rows of the definition, in this order.
+enum EventRow { kMouseUpEvent, kMouseDownEvent, kActionEvent, kGotFocusEvent, kLostFocusEvent, kEventRows };
 
 inline const EventEntry& BevelEvent(EventRow row) { return BevelButtonDefinition.events[row]; }
 

@@ -8,12 +8,16 @@
 #include "controls/bevel_button/bevel_button_redraw.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "controls/bevel_button/bevel_button_rows.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
+#include "registry/definition_builder.h"
 #include "support/control_services.h"
 
 namespace {
 
 using namespace bevel_button;
+using registry::CountOf;
+using registry::Declares;
 
 const char* const kCaptionAlignValues[] = {"=#484", "=#485", "=#486", "=#487"};
 const char* const kCaptionPlacementValues[] = {"=#488", "=#489", "=#490", "=#491", "=#492", "=#493"};
@@ -23,40 +27,42 @@ const char* const kBevelValues[] = {"=#468", "=#469", "=#470", "=#241", "=#240",
 const char* const kHasMenuValues[] = {"=#494", "=#495", "=#496"};
 const char* const kButtonTypeValues[] = {"=#471", "=#472", "=#473"};
 
-#define ENUM(values) sizeof(values) / sizeof(values[0]), values
+#define ENUM(values) CountOf(values), values
 #define NO_ENUM 0, nullptr
 #define FIELD(name) static_cast<int32_t>(offsetof(BevelButtonData, name))
 
+const uint32_t kRedrawn = host::kRowRedrawnAfterStore;
+
 PropertyEntry bevelButtonProperties[] = {
-    {"Appearance", "Caption", "String", 0, RowProc(CaptionGetter), RowProc(CaptionSetter), 0, nullptr, NO_ENUM},
-    {"Appearance", "CaptionAlign", "Integer", 1, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::CaptionAlign>),
+    {"Appearance", "Caption", "String", host::kRowFlagsNone, RowProc(CaptionGetter), RowProc(CaptionSetter), 0, nullptr, NO_ENUM},
+    {"Appearance", "CaptionAlign", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::CaptionAlign>),
      FIELD(CaptionAlign), nullptr, ENUM(kCaptionAlignValues)},
-    {"Appearance", "CaptionPlacement", "Integer", 1, DIRECT_ACCESS,
+    {"Appearance", "CaptionPlacement", "Integer", kRedrawn, DIRECT_ACCESS,
      RowProc(IntegerSetter<&BevelButtonData::CaptionPlacement>), FIELD(CaptionPlacement), nullptr,
      ENUM(kCaptionPlacementValues)},
-    {"Appearance", "CaptionDelta", "Integer", 1, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::CaptionDelta>),
+    {"Appearance", "CaptionDelta", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::CaptionDelta>),
      FIELD(CaptionDelta), nullptr, NO_ENUM},
-    {"Appearance", "Icon", "Picture", 1, DIRECT_ACCESS, RowProc(IconSetter), FIELD(Icon), nullptr, NO_ENUM},
-    {"Appearance", "IconAlign", "Integer", 1, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconAlign>),
+    {"Appearance", "Icon", "Picture", kRedrawn, DIRECT_ACCESS, RowProc(IconSetter), FIELD(Icon), nullptr, NO_ENUM},
+    {"Appearance", "IconAlign", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconAlign>),
      FIELD(IconAlign), nullptr, ENUM(kIconAlignValues)},
-    {"Appearance", "IconDX", "Integer", 1, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconDX>),
+    {"Appearance", "IconDX", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconDX>),
      FIELD(IconDX), nullptr, NO_ENUM},
-    {"Appearance", "IconDY", "Integer", 1, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconDY>),
+    {"Appearance", "IconDY", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconDY>),
      FIELD(IconDY), nullptr, NO_ENUM},
-    {"Appearance", "Bevel", "Integer", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Bevel), nullptr, ENUM(kBevelValues)},
-    {"Appearance", "HasMenu", "Integer", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(HasMenu), nullptr,
+    {"Appearance", "Bevel", "Integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Bevel), nullptr, ENUM(kBevelValues)},
+    {"Appearance", "HasMenu", "Integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(HasMenu), nullptr,
      ENUM(kHasMenuValues)},
-    {"Initial State", "Value", "Boolean", 1, DIRECT_ACCESS, RowProc(ValueSetter), FIELD(Value), nullptr, NO_ENUM},
-    {"Initial State", "MenuValue", "Integer", 1, RowProc(MenuValueGetter), RowProc(MenuValueSetter), 0, nullptr,
+    {"Initial State", "Value", "Boolean", kRedrawn, DIRECT_ACCESS, RowProc(ValueSetter), FIELD(Value), nullptr, NO_ENUM},
+    {"Initial State", "MenuValue", "Integer", kRedrawn, RowProc(MenuValueGetter), RowProc(MenuValueSetter), 0, nullptr,
      NO_ENUM},
-    {"Behavior", "ButtonType", "integer", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(ButtonType), nullptr,
+    {"Behavior", "ButtonType", "integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(ButtonType), nullptr,
      ENUM(kButtonTypeValues)},
-    {"Behavior", "AcceptFocus", "Boolean", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(AcceptFocus), nullptr, NO_ENUM},
-    {"Font", "TextFont", "string", 1, DIRECT_ACCESS, RowProc(TextFontSetter), FIELD(TextFont), nullptr, NO_ENUM},
-    {"Font", "TextSize", "integer", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(TextSize), nullptr, NO_ENUM},
-    {"Font", "Bold", "boolean", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Bold), nullptr, NO_ENUM},
-    {"Font", "Italic", "boolean", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Italic), nullptr, NO_ENUM},
-    {"Font", "Underline", "boolean", 1, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Underline), nullptr, NO_ENUM},
+    {"Behavior", "AcceptFocus", "Boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(AcceptFocus), nullptr, NO_ENUM},
+    {"Font", "TextFont", "string", kRedrawn, DIRECT_ACCESS, RowProc(TextFontSetter), FIELD(TextFont), nullptr, NO_ENUM},
+    {"Font", "TextSize", "integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(TextSize), nullptr, NO_ENUM},
+    {"Font", "Bold", "boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Bold), nullptr, NO_ENUM},
+    {"Font", "Italic", "boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Italic), nullptr, NO_ENUM},
+    {"Font", "Underline", "boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Underline), nullptr, NO_ENUM},
 };
 
 #undef ENUM
@@ -76,17 +82,24 @@ MethodEntry bevelButtonMethods[] = {
      "removeActionNotificationReceiver(receiver As actionNotificationReceiver)", 0},
 };
 
-static_assert(sizeof(bevelButtonMethods) / sizeof(bevelButtonMethods[0]) == kBevelButtonMethodCount,
+static_assert(CountOf(bevelButtonMethods) == kBevelButtonMethodCount,
               "registration keeps room for exactly these rows in their old layout");
 
-// In the order of bevel_button::EventRow.
-EventEntry bevelButtonEvents[] = {
-    {"MouseUp(X As Integer, Y As Integer) As Boolean", 0},
-    {"MouseDown(X As Integer, Y As Integer) As Boolean", 0},
-    {"Action", 0},
-    {"GotFocus", 0},
-    {"LostFocus", 0},
+constexpr const char* kEventDeclarations[] = {
+    "MouseUp(X As Integer, Y As Integer) As Boolean",
+    "MouseDown(X As Integer, Y As Integer) As Boolean",
+    "Action",
+    "GotFocus",
+    "LostFocus",
 };
+static_assert(CountOf(kEventDeclarations) == kEventRows, "one declaration per event row");
+static_assert(Declares(kEventDeclarations[kMouseUpEvent], "MouseUp") &&
+                  Declares(kEventDeclarations[kMouseDownEvent], "MouseDown") &&
+                  Declares(kEventDeclarations[kActionEvent], "Action") &&
+                  Declares(kEventDeclarations[kGotFocusEvent], "GotFocus") &&
+                  Declares(kEventDeclarations[kLostFocusEvent], "LostFocus"),
+              "event rows in the order of bevel_button::EventRow");
+registry::EventRows<kEventRows> bevelButtonEvents = registry::MakeEventRows(kEventDeclarations);
 
 const char bevelButtonInterfaces[] = "ActionSource";
 
@@ -94,43 +107,45 @@ AttributeEntry bevelButtonAttributes[] = {
     {"ActionSource", "%1 pressed", ""},
 };
 
-BehaviourTable bevelButtonBehaviour = {
-    Construct,                       // 0
-    Destruct,                        // 1
-    bevel_button::Redraw,            // 2
-    MouseDown,                       // 3
-    MouseDrag,                       // 4
-    MouseUp,                         // 5
-    GainedFocus,                     // 6
-    LostFocus,                       // 7
-    KeyDown,                         // 8
-    support::OpenCallback,           // 9
-    support::CloseCallback,          // 10
-    nullptr,                         // 11 idle
-    bevel_button::OffscreenRedraw,   // 12
-    nullptr,                         // 13 special background
-    ConstantChanging,                // 14
-    DroppedNewInstance,              // 15
-    MouseEnter,                      // 16
-    MouseExit,                       // 17
-    nullptr,                         // 18 mouse move
-    support::StateChangedCallback,   // 19
-    ActionCallback,                  // 20
-    support::NativeHandleCallback,   // 21
-    nullptr, nullptr, nullptr,       // 22-24
-    AcceptFocusCallback,             // 25
-    nullptr, nullptr,                // 26-27
-};
+BehaviourTable bevelButtonBehaviour = [] {
+    BehaviourTable b = {};
+    b.construct = Construct;
+    b.destruct = Destruct;
+    b.redraw = bevel_button::Redraw;
+    b.mouseDown = MouseDown;
+    b.mouseDrag = MouseDrag;
+    b.mouseUp = MouseUp;
+    b.gainedFocus = GainedFocus;
+    b.lostFocus = LostFocus;
+    b.keyDown = KeyDown;
+    b.open = support::OpenCallback;
+    b.close = support::CloseCallback;
+    b.offscreenRedraw = bevel_button::OffscreenRedraw;
+    b.constantChanging = ConstantChanging;
+    b.droppedNewInstance = DroppedNewInstance;
+    b.mouseEnter = MouseEnter;
+    b.mouseExit = MouseExit;
+    b.stateChanged = support::StateChangedCallback;
+    b.action = ActionCallback;
+    b.nativeHandle = support::NativeHandleCallback;
+    b.acceptFocus = AcceptFocusCallback;
+    return b;
+}();
 
 }  // namespace
 
-ControlDefinition BevelButtonDefinition = {
-    kDefinitionVersion, "BevelButton", sizeof(BevelButtonData), 0x1D8, 172, 173, 60, 22,
-    bevelButtonProperties, sizeof(bevelButtonProperties) / sizeof(bevelButtonProperties[0]),
-    bevelButtonMethods, sizeof(bevelButtonMethods) / sizeof(bevelButtonMethods[0]),
-    bevelButtonEvents, sizeof(bevelButtonEvents) / sizeof(bevelButtonEvents[0]),
-    &bevelButtonBehaviour, 0,
-    nullptr, 0,
-    bevelButtonInterfaces, bevelButtonAttributes, sizeof(bevelButtonAttributes) / sizeof(bevelButtonAttributes[0]),
-    nullptr, 0,
-};
+ControlDefinition BevelButtonDefinition = [] {
+    ControlDefinition d = registry::NewDefinition("BevelButton", sizeof(BevelButtonData),
+                                                  host::kClassFlagsBevelButtonAndImageWell, 172, 173, 60, 22);
+    d.properties = bevelButtonProperties;
+    d.propertyCount = CountOf(bevelButtonProperties);
+    d.methods = bevelButtonMethods;
+    d.methodCount = CountOf(bevelButtonMethods);
+    d.events = bevelButtonEvents.rows;
+    d.eventCount = kEventRows;
+    d.behaviour = &bevelButtonBehaviour;
+    d.interfaces = bevelButtonInterfaces;
+    d.attributes = bevelButtonAttributes;
+    d.attributeCount = CountOf(bevelButtonAttributes);
+    return d;
+}();

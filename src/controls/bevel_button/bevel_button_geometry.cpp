@@ -1,6 +1,8 @@
 #include "controls/bevel_button/bevel_button_geometry.h"
 
-#include "controls/popup_arrow/draw_popup_arrow.h"
+#include <vssym32.h>
+
+#include "support/popup_triangle.h"
 
 namespace bevel_button {
 namespace {
@@ -18,12 +20,12 @@ int64_t Height(const RECT& r) { return int64_t(r.bottom) - r.top; }
 
 FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType) {
     switch (bevel) {
-    case 3:
-    case 5:
-    case 6:
-        return {0, buttonType};
-    case 7:
-        return {0, 1};
+    case Bevel::FoldedOneRing3:
+    case Bevel::FoldedOneRing5:
+    case Bevel::FoldedOneRing6:
+        return {Bevel::OneRing, buttonType};
+    case Bevel::FoldedToggle:
+        return {Bevel::OneRing, ButtonType::Toggle};
     default:
         return {bevel, buttonType};
     }
@@ -72,7 +74,7 @@ bool RingFits(const RECT& bounds, int64_t inset) {
 }  // namespace
 
 int RingCount(int32_t bevel, const RECT& bounds) {
-    const int64_t rings = bevel == 4 ? 0 : bevel;
+    const int64_t rings = bevel == Bevel::Toolbar ? 0 : bevel;
     if (rings < 0 || Width(bounds) <= 0 || Height(bounds) <= 0) return 0;
     // Ring i is drawn on the bounds shrunk by i + 1. Rings go on while they fit in the
     // bounds; past that, lines would leave them, so an outsized value stops there (after
@@ -82,17 +84,10 @@ int RingCount(int32_t bevel, const RECT& bounds) {
     return count;
 }
 
-RECT ContentRect(const RECT& bounds, int rings) {
-    const int64_t inset = int64_t(rings) + 1;
-    RECT c = {Wrap(bounds.left + inset), Wrap(bounds.top + inset), Wrap(bounds.right - inset),
-              Wrap(bounds.bottom - inset)};
-    return c;
-}
-
-ThemedState ThemedButtonState(bool pressed, bool value, bool hover) {
-    if (pressed) return kThemedPressed;
-    if (value) return hover ? kThemedHotChecked : kThemedChecked;
-    return hover ? kThemedHot : kThemedNormal;
+int ThemedButtonState(bool pressed, bool value, bool hover) {
+    if (pressed) return TS_PRESSED;
+    if (value) return hover ? TS_HOTCHECKED : TS_CHECKED;
+    return hover ? TS_HOT : TS_NORMAL;
 }
 
 POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t iconDX, int32_t iconDY) {
@@ -103,16 +98,16 @@ POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t
     int64_t x = c.left + Half(Width(c) - w);
     int64_t y = c.top + Half(Height(c) - h);
     switch (iconAlign) {
-    case 0:
-    case 2: x = left; break;
-    case 3: x = right; break;
-    case 4: y = top; break;
-    case 5: y = bottom; break;
-    case 6: x = left; y = top; break;
-    case 7: x = left; y = bottom; break;
-    case 8: x = right; y = top; break;
-    case 9: x = right; y = bottom; break;
-    default: break;  // 1 and every other value: centred
+    case IconAlign::LeftAlias:
+    case IconAlign::Left: x = left; break;
+    case IconAlign::Right: x = right; break;
+    case IconAlign::Top: y = top; break;
+    case IconAlign::Bottom: y = bottom; break;
+    case IconAlign::TopLeft: x = left; y = top; break;
+    case IconAlign::BottomLeft: x = left; y = bottom; break;
+    case IconAlign::TopRight: x = right; y = top; break;
+    case IconAlign::BottomRight: x = right; y = bottom; break;
+    default: break;  // kIconCentred and every other value
     }
     POINT p = {Wrap(x), Wrap(y)};
     return p;
@@ -122,22 +117,23 @@ POINT CaptionOrigin(const CaptionLayout& l) {
     const RECT& c = l.content;
     int64_t tx = c.left + Half(Width(c) - l.textWidth);
     int64_t ty = c.top + Half(Height(c) - l.textHeight);
-    const bool besideIcon = l.hasIcon && (l.captionPlacement == 2 || l.captionPlacement == 3);
+    const bool besideIcon = l.hasIcon && (l.captionPlacement == CaptionPlacement::RightOfIcon ||
+                                          l.captionPlacement == CaptionPlacement::LeftOfIcon);
     if (l.hasIcon) {
         switch (l.captionPlacement) {
-        case 2: tx = int64_t(l.icon.x) + l.iconWidth + l.captionDelta; break;
-        case 3: tx = int64_t(l.icon.x) - l.textWidth - l.captionDelta; break;
-        case 4: ty = int64_t(l.icon.y) + l.iconHeight + 2; break;
-        case 5: ty = int64_t(l.icon.y) - l.textHeight - 2; break;
+        case CaptionPlacement::RightOfIcon: tx = int64_t(l.icon.x) + l.iconWidth + l.captionDelta; break;
+        case CaptionPlacement::LeftOfIcon: tx = int64_t(l.icon.x) - l.textWidth - l.captionDelta; break;
+        case CaptionPlacement::BelowIcon: ty = int64_t(l.icon.y) + l.iconHeight + 2; break;
+        case CaptionPlacement::AboveIcon: ty = int64_t(l.icon.y) - l.textHeight - 2; break;
         default: break;
         }
     }
     if (!besideIcon) {
         switch (l.captionAlign) {
-        case 0:
-        case 2: tx = c.left + int64_t(l.captionDelta); break;
-        case 1: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
-        default: break;  // 3 and every other value: centred
+        case CaptionAlign::FlushLeft:
+        case CaptionAlign::FlushLeftAlias: tx = c.left + int64_t(l.captionDelta); break;
+        case CaptionAlign::FlushRight: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
+        default: break;  // kCaptionCentred and every other value
         }
     }
     POINT p = {Wrap(tx), Wrap(ty)};
@@ -154,9 +150,9 @@ HostRect IconRect(POINT origin, int32_t w, int32_t h, bool pressed) {
     return r;
 }
 
-RECT ClipRect(const RECT& content, const HostRect& bounds, bool offscreen) {
+RECT ClipRect(const RECT& content, POINT deviceShift) {
     RECT r = content;
-    if (!offscreen) OffsetRect(&r, -bounds.left, -bounds.top);
+    OffsetRect(&r, deviceShift.x, deviceShift.y);
     return r;
 }
 
@@ -171,7 +167,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
     m.kind = MenuIndicator::kNone;
     const LONG middle = Wrap(c.top + Half(Height(c)));
     auto cut = [](int64_t v) { return static_cast<int16_t>(v); };
-    if (hasMenu == 1) {
+    if (hasMenu == HasMenu::MenuBelow) {
         if (themed) {
             m.kind = MenuIndicator::kTriangle;
             m.vertices[0] = {c.right - 10, middle - 1};
@@ -180,9 +176,9 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 6), cut(int64_t(c.right) - 10), cut(c.bottom), cut(c.right)};
-            m.facing = 3;  // large, pointing down
+            m.facing = named_values::PopupFacing::LargeDown;
         }
-    } else if (hasMenu == 2) {
+    } else if (hasMenu == HasMenu::MenuRight) {
         if (themed) {
             m.kind = MenuIndicator::kTriangle;
             m.vertices[0] = {c.right - 8, middle - 2};
@@ -191,7 +187,7 @@ MenuIndicator MenuIndicatorFor(const RECT& c, int32_t hasMenu, bool themed) {
         } else {
             m.kind = MenuIndicator::kPopupArrow;
             m.arrow = {cut(int64_t(c.bottom) - 10), cut(int64_t(c.right) - 6), cut(c.bottom), cut(c.right)};
-            m.facing = 0;  // large, pointing right
+            m.facing = named_values::PopupFacing::LargeRight;
         }
     }
     return m;
@@ -204,7 +200,7 @@ bool IndicatorFits(const MenuIndicator& indicator, const RECT& bounds) {
         for (int i = 0; i < 3; ++i) vertices[i] = indicator.vertices[i];
         break;
     case MenuIndicator::kPopupArrow:
-        if (!PopupArrowVertices(indicator.facing, indicator.arrow.left, indicator.arrow.top, vertices)) return false;
+        if (!support::PopupTriangleVertices(indicator.facing, indicator.arrow.left, indicator.arrow.top, vertices)) return false;
         break;
     default:
         return false;

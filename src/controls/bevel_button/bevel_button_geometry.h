@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include "controls/bevel_button/bevel_button_values.h"
 #include "host/host_types.h"
 
 namespace bevel_button {
@@ -23,12 +24,9 @@ FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType);
 // draws outside the bounds.
 int RingCount(int32_t bevel, const RECT& bounds);
 
-// The content rectangle after a frame and the given number of rings.
-RECT ContentRect(const RECT& bounds, int rings);
-
-// State of the toolbar button part for the themed look.
-enum ThemedState { kThemedNormal = 1, kThemedHot = 2, kThemedPressed = 3, kThemedChecked = 5, kThemedHotChecked = 6 };
-ThemedState ThemedButtonState(bool pressed, bool value, bool hover);
+// State of the toolbar button part (TP_BUTTON) for the themed look: one of TS_NORMAL,
+// TS_HOT, TS_PRESSED, TS_CHECKED and TS_HOTCHECKED.
+int ThemedButtonState(bool pressed, bool value, bool hover);
 
 // Top-left corner of an icon of w x h in content rectangle c, by IconAlign.
 POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t iconDX, int32_t iconDY);
@@ -53,9 +51,9 @@ POINT CaptionOrigin(const CaptionLayout& layout);
 // down while pressed.
 HostRect IconRect(POINT origin, int32_t w, int32_t h, bool pressed);
 
-// The clip rectangle in device coordinates: the content rectangle, moved to the control
-// graphics' origin unless drawing offscreen.
-RECT ClipRect(const RECT& content, const HostRect& bounds, bool offscreen);
+// The clip rectangle in device coordinates: the content rectangle moved by the graphics'
+// shift from logical to device coordinates.
+RECT ClipRect(const RECT& content, POINT deviceShift);
 
 // The focus ring: the bounds shrunk by 3 on every side.
 RECT FocusRect(const RECT& bounds);

@@ -2,18 +2,19 @@
 
 #include "controls/bevel_button/bevel_button_accelerator.h"
 #include "controls/bevel_button/bevel_button_data.h"
-#include "controls/bevel_button/bevel_button_immediate_drawing.h"
+#include "controls/bevel_button/bevel_button_redraw.h"
 #include "controls/bevel_button/bevel_button_popup_menu.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "host/host_binding.h"
 #include "support/mouse_events.h"
+#include "support/press_tracking.h"
 
 namespace bevel_button {
 namespace {
 
 void SetHover(ControlInstance instance, uint8_t hover) {
     BevelButtonData* data = BevelData(instance);
-    if (!bevelButtonTheme.Handle() || data->Bevel != kThemedBevel) return;
+    if (!bevelButtonTheme.Handle() || data->Bevel != Bevel::Toolbar) return;
     data->hover = hover;
     host::QORAInvalidateControl(instance);
 }
@@ -30,8 +31,8 @@ bool InsideForRelease(const HostRect& bounds, int32_t x, int32_t y) {
 
 uint8_t ValueAfterClick(int32_t buttonType, uint8_t value) {
     switch (buttonType) {
-        case kToggleButton: return value == 0 ? 1 : 0;
-        case kStickyButton: return 1;
+        case ButtonType::Toggle: return value == 0 ? 1 : 0;
+        case ButtonType::Sticky: return 1;
         default: return value;
     }
 }
@@ -43,7 +44,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     data->actionFiredAtPress = 0;
     if (AcceleratorHeld(AcceleratorLetter(host::StringText(data->Caption)))) {
         data->mouseDownHandled = 0;
-        if (data->HasMenu == kNoMenu) {
+        if (data->HasMenu == HasMenu::NoMenu) {
             // The accelerator is the whole click: what the host delivers of this press
             // after it (drags, the release) must not click again.
             data->actionFiredAtPress = 1;
@@ -53,7 +54,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
             return true;
         }
     } else {
-        data->mouseDownHandled = support::FireMouseDown(instance, BevelEvent(kMouseDownEvent), x, y) ? 1 : 0;
+        data->mouseDownHandled = support::FirePointEventWithResult(instance, BevelEvent(kMouseDownEvent), x, y) ? 1 : 0;
         if (data->mouseDownHandled) {
             data->pressed = 0;
             return true;
@@ -61,27 +62,24 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     }
     data->pressed = 1;
     DrawAtOnce(instance);
-    if (data->HasMenu == kNoMenu) return true;
+    if (data->HasMenu == HasMenu::NoMenu) return true;
     RunPopupMenu(instance, bounds);
     return false;
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     BevelButtonData* data = BevelData(instance);
-    if (data->HasMenu != kNoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled ||
+    if (data->HasMenu != HasMenu::NoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled ||
         data->actionFiredAtPress)
         return;
-    const bool inside = InsideForTracking(host::ControlBounds(instance), x, y);
-    if (inside == (data->pressed != 0)) return;
-    data->pressed = inside ? 1 : 0;
-    DrawAtOnce(instance);
+    if (support::FollowPress(data->pressed, InsideForTracking(host::ControlBounds(instance), x, y))) DrawAtOnce(instance);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
     BevelButtonData* data = BevelData(instance);
     const HostRect bounds = host::ControlBounds(instance);
-    if (data->HasMenu != kNoMenu) {
+    if (data->HasMenu != HasMenu::NoMenu) {
         data->pressed = 0;
         DrawAtOnce(instance);
         return;
@@ -97,7 +95,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
         DrawAtOnce(instance);
     }
     if (data->mouseDownHandled) {
-        support::FireMouseDown(instance, BevelEvent(kMouseUpEvent), x, y);  // the result is not used
+        support::FirePointEventWithResult(instance, BevelEvent(kMouseUpEvent), x, y);  // the result is not used
     } else if (InsideForRelease(bounds, x, y)) {
         FireAction(instance);
     }

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "controls/bevel_button/bevel_button_immediate_drawing.h"
+#include "controls/bevel_button/bevel_button_redraw.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "host/host_binding.h"
 #include "support/nt_platform.h"
@@ -56,7 +56,7 @@ void AppendRow(HMENU menu, const MenuRow& row, UINT id, UINT checkedId) {
 
 POINT MenuAnchor(const HostRect& bounds, int32_t hasMenu) {
     POINT anchor;
-    if (hasMenu == kMenuBelow) {
+    if (hasMenu == HasMenu::MenuBelow) {
         anchor.x = bounds.left;
         anchor.y = bounds.bottom;
     } else {

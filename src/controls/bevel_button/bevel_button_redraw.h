@@ -1,4 +1,4 @@
-// The redraw slots of a BevelButton.
+// The redraw slots of a BevelButton and its drawing at once, outside the host's redraw.
 #pragma once
 
 #include "host/host_types.h"
@@ -9,5 +9,9 @@ namespace bevel_button {
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
 // Slot 12: draws into offscreen graphics, the bounds moved by the graphics' origin.
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);
+
+// Shows a change at once, during mouse tracking and around the pop-up menu: draws
+// through control graphics borrowed from the host, at the current bounds.
+void DrawAtOnce(ControlInstance instance);
 
 }  // namespace bevel_button

@@ -5,7 +5,7 @@
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
-#include "support/gdi_guards.h"
+#include "support/graphics_lease.h"
 #include "theme/theme_binding.h"
 
 namespace chasing_arrows {
@@ -29,12 +29,9 @@ uint32_t HostTicks() {
     return ticksMethod ? static_cast<uint32_t>(ticksMethod()) : 0xFFFFFFFFu;
 }
 
-// The wheel is 16 x 16 whatever the control's size; a smaller control shows the part of
-// it that fits rather than drawing over its neighbours.
-void DrawWheel(HostGraphics graphics, const HostRect& bounds, uint32_t phase) {
-    HDC dc = host::QORAGraphicsDC(graphics);
-    gdi::ClipToRect inside(dc, support::ToRect(bounds));
-    DrawChasingArrows(dc, bounds.left, bounds.top, phase);
+void DrawWheel(const support::GraphicsLease& lease, uint32_t phase) {
+    const ChasingArrowsLook look = {phase};
+    DrawChasingArrows(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
 bool Showing(ControlInstance instance) {
@@ -50,19 +47,12 @@ void QORA_CALL Construct(ControlInstance) { theme::Load(); }
 void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    const HostRect bounds = host::ControlBounds(instance);
-    DrawWheel(graphics, bounds, Data(instance).phase);
+    DrawWheel(support::GraphicsLease(instance, graphics), Data(instance).phase);
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    HostRect bounds = host::ControlBounds(instance);
-    int32_t x = 0, y = 0;
-    host::QORAGetGraphicsOrigin(graphics, &x, &y);
-    bounds.left = static_cast<int16_t>(bounds.left - x);
-    bounds.right = static_cast<int16_t>(bounds.right - x);
-    bounds.top = static_cast<int16_t>(bounds.top - y);
-    bounds.bottom = static_cast<int16_t>(bounds.bottom - y);
-    DrawWheel(graphics, bounds, Data(instance).phase);
+    DrawWheel(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kShiftedByOrigin),
+              Data(instance).phase);
 }
 
 void QORA_CALL Idle(ControlInstance instance) {
@@ -71,11 +61,8 @@ void QORA_CALL Idle(ControlInstance instance) {
     ChasingArrowsData& data = Data(instance);
     if (!StepDue(data.lastStepTick, now)) return;
     data.lastStepTick = now;
-    const HostRect bounds = host::ControlBounds(instance);
     data.phase = (data.phase + 1) % kWheelPositions;
-    HostGraphics graphics = host::QORAGetControlGraphics(instance);
-    DrawWheel(graphics, bounds, data.phase);
-    host::QORAUnlockObject(graphics);
+    DrawWheel(support::GraphicsLease(instance, nullptr), data.phase);
 }
 
 }  // namespace chasing_arrows

@@ -4,6 +4,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+namespace chasing_arrows {
+
 struct ChasingArrowsData {
     uint32_t unused0;
     uint32_t phase;  // 0 to 7: which place the darkest dot has reached
@@ -15,3 +17,5 @@ struct ChasingArrowsData {
 static_assert(sizeof(ChasingArrowsData) == 20, "the wheels keep 20 bytes per instance");
 static_assert(offsetof(ChasingArrowsData, phase) == 4, "phase at 4");
 static_assert(offsetof(ChasingArrowsData, lastStepTick) == 12, "last step tick at 12");
+
+}  // namespace chasing_arrows

@@ -1,5 +1,8 @@
 #include "controls/chasing_arrows/draw_chasing_arrows.h"
 
+#include "support/kept_inside.h"
+
+namespace chasing_arrows {
 namespace {
 
 struct Offset {
@@ -33,12 +36,17 @@ uint32_t WheelShade(uint32_t position, uint32_t phase) {
     return (phase + (kWheelPositions - 1) - position % kWheelPositions) % kWheelPositions;
 }
 
-void DrawChasingArrows(HDC dc, int x0, int y0, uint32_t phase) {
+void DrawChasingArrows(HDC dc, const RECT& bounds, const ChasingArrowsLook& look) {
     if (!dc) return;
-    // From the top-left dot round to the top one; dot k gets shade (phase + 7 - k) mod 8.
-    for (uint32_t i = 0; i < kWheelPositions; ++i) {
-        const uint32_t position = kWheelPositions - 1 - i;
-        const Offset& cell = kDotOffsets[position];
-        DrawDot(dc, x0 + cell.x, y0 + cell.y, kShades[WheelShade(position, phase)]);
-    }
+    const RECT wheel = {bounds.left, bounds.top, bounds.left + kWheelSize, bounds.top + kWheelSize};
+    support::DrawInside(dc, bounds, wheel, [&] {
+        // From the top-left dot round to the top one; dot k gets shade (phase + 7 - k) mod 8.
+        for (uint32_t i = 0; i < kWheelPositions; ++i) {
+            const uint32_t position = kWheelPositions - 1 - i;
+            const Offset& cell = kDotOffsets[position];
+            DrawDot(dc, bounds.left + cell.x, bounds.top + cell.y, kShades[WheelShade(position, look.phase)]);
+        }
+    });
 }
+
+}  // namespace chasing_arrows

@@ -3,10 +3,15 @@
 #include "controls/disclosure_triangle/disclosure_triangle_data.h"
 #include "controls/disclosure_triangle/draw_disclosure_triangle.h"
 #include "host/host_binding.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
+#include "support/focus.h"
+#include "support/graphics_lease.h"
 #include "support/keyboard_click.h"
+#include "support/press_tracking.h"
+#include "theme/theme_binding.h"
 
 namespace disclosure_triangle {
 
@@ -14,17 +19,11 @@ theme::ClassTheme disclosureTriangleTheme(L"ExplorerBar");
 
 namespace {
 
-// Event rows of the definition.
-enum { kActionEvent = 0, kGotFocusEvent = 1, kLostFocusEvent = 2 };
-
-const char kSpace = 32;
-const char kReturn = 13;
-
 DisclosureTriangleData* Data(ControlInstance instance) {
     return InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
 }
 
-void FireEvent(ControlInstance instance, int row) {
+void FireEvent(ControlInstance instance, EventRow row) {
     support::FireEvent(instance, DisclosureTriangleDefinition.events[row]);
 }
 
@@ -33,29 +32,23 @@ bool Inside(const HostRect& bounds, int32_t x, int32_t y) {
     return support::PointInRect(&point, &bounds);
 }
 
-// During mouse tracking the control draws at once rather than waiting for a redraw.
-void DrawNow(ControlInstance instance) {
-    const DisclosureTriangleData* data = Data(instance);
-    HostGraphics graphics = host::QORAGetControlGraphics(instance);
-    if (!graphics) return;
-    DrawDisclosureTriangle(instance, graphics, host::ControlBounds(instance), data->facing, data->value != 0, true,
-                           data->pressed != 0, false, data->hover != 0);
-    host::QORAUnlockObject(graphics);
+void Draw(const support::GraphicsLease& lease, const DisclosureTriangleData& data, bool enabled) {
+    if (!lease.Dc()) return;
+    HTHEME_HANDLE handle = disclosureTriangleTheme.Handle();
+    const DisclosureTriangleLook look = {data.Facing,       data.Value != 0, enabled,
+                                         data.pressed != 0, data.hover != 0, data.hasFocus != 0,
+                                         theme::IsThemeActive() ? handle : nullptr};
+    DrawDisclosureTriangle(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
-void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
-    const DisclosureTriangleData* data = Data(instance);
-    DrawDisclosureTriangle(instance, graphics, host::ControlBounds(instance), data->facing, data->value != 0,
-                           host::QORAGetControlEnabled(instance), data->pressed != 0, offscreen, data->hover != 0);
-}
+// During mouse tracking the control draws at once rather than waiting for a redraw; only
+// an enabled triangle tracks, so it is drawn enabled without asking.
+void DrawNow(ControlInstance instance) { Draw(support::GraphicsLease(instance, nullptr), *Data(instance), true); }
 
-// Focus is noted, shown and reported only while the control accepts it.
 void NoteFocus(ControlInstance instance, bool gained) {
     DisclosureTriangleData* data = Data(instance);
-    if (!data->acceptFocus) return;
-    data->hasFocus = gained ? 1 : 0;
-    host::QORAInvalidateControl(instance);
-    FireEvent(instance, gained ? kGotFocusEvent : kLostFocusEvent);
+    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained,
+                       DisclosureTriangleDefinition.events[gained ? kGotFocusEvent : kLostFocusEvent]);
 }
 
 }  // namespace
@@ -64,15 +57,20 @@ void QORA_CALL Construct(ControlInstance instance) {
     DisclosureTriangleData* data = Data(instance);
     data->pressed = 0;
     data->hasFocus = 0;
-    data->acceptFocus = 0;
+    data->AcceptFocus = 0;
     disclosureTriangleTheme.InstanceConstructed();
 }
 
-void QORA_CALL Destruct(ControlInstance instance) { disclosureTriangleTheme.InstanceDestroyed(); }
+void QORA_CALL Destruct(ControlInstance) { disclosureTriangleTheme.InstanceDestroyed(); }
 
-void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, false); }
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(support::GraphicsLease(instance, graphics), *Data(instance), host::QORAGetControlEnabled(instance));
+}
 
-void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), *Data(instance),
+         host::QORAGetControlEnabled(instance));
+}
 
 // A disabled triangle takes the click and does nothing with it.
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
@@ -85,11 +83,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
-    DisclosureTriangleData* data = Data(instance);
-    const bool inside = Inside(host::ControlBounds(instance), x, y);
-    if (inside == (data->pressed != 0)) return;
-    data->pressed = inside ? 1 : 0;
-    DrawNow(instance);
+    if (support::FollowPress(Data(instance)->pressed, Inside(host::ControlBounds(instance), x, y))) DrawNow(instance);
 }
 
 // The release is drawn later by the host; the Action handler already sees the new Value.
@@ -97,7 +91,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
     if (!Inside(host::ControlBounds(instance), x, y)) return;
     DisclosureTriangleData* data = Data(instance);
-    data->value = data->value ? 0 : 1;
+    data->Value = data->Value ? 0 : 1;
     data->pressed = 0;
     host::QORAInvalidateControl(instance);
     FireEvent(instance, kActionEvent);
@@ -111,7 +105,7 @@ void QORA_CALL LostFocus(ControlInstance instance) { NoteFocus(instance, false);
 // look for a moment; the key code is not looked at.
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
     if (!Data(instance)->hasFocus) return 0;
-    if (charCode != kSpace && charCode != kReturn) return 0;
+    if (charCode != host::kSpaceKey && charCode != host::kReturnKey) return 0;
     support::ClickAtCentre(instance, MouseDown, MouseUp, modifiers);
     return 1;
 }
@@ -128,11 +122,11 @@ void QORA_CALL MouseExit(ControlInstance instance) {
 
 void QORA_CALL Action(ControlInstance instance, int32_t) { FireEvent(instance, kActionEvent); }
 
-HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return Data(instance)->acceptFocus ? 1 : 0; }
+HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return Data(instance)->AcceptFocus ? 1 : 0; }
 
 // Any non-zero low byte opens the triangle.
 void QORA_CALL SetValue(ControlInstance instance, int32_t, int32_t value) {
-    Data(instance)->value = (value & 0xFF) ? 1 : 0;
+    Data(instance)->Value = (value & 0xFF) ? 1 : 0;
     FireEvent(instance, kActionEvent);
     host::QORAInvalidateControl(instance);
 }

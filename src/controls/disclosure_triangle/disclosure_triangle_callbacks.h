@@ -5,6 +5,9 @@
 
 namespace disclosure_triangle {
 
+// Event rows of the definition, in this order.
+enum EventRow { kActionEvent, kGotFocusEvent, kLostFocusEvent, kEventRows };
+
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Destruct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);

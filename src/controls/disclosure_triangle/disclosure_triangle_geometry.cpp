@@ -1,5 +1,7 @@
 #include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
 
+#include "registry/named_values.h"
+
 namespace disclosure_triangle {
 namespace {
 
@@ -29,7 +31,8 @@ POINT At(int left, int top, Offset o) {
 
 TriangleShape ShapeFor(bool open, int32_t facing) {
     if (open) return TriangleShape::Open;
-    return facing == 0 ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
+    using named_values::TriangleFacing;
+    return facing == TriangleFacing::ClosedPointsRight ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
 }
 
 int VerticalOffset(const HostRect& bounds, TriangleShape shape) {
@@ -49,6 +52,18 @@ ClassicGeometry ClassicGeometryFor(const HostRect& bounds, TriangleShape shape) 
         g.shadow[i] = At(left, top, s.shadow[i]);
     }
     return g;
+}
+
+RECT ClassicFigure(const HostRect& bounds, TriangleShape shape) {
+    const ClassicGeometry g = ClassicGeometryFor(bounds, shape);
+    RECT box = {g.triangle[0].x, g.triangle[0].y, g.triangle[0].x + 1, g.triangle[0].y + 1};
+    for (const POINT& p : g.triangle) {
+        if (p.x < box.left) box.left = p.x;
+        if (p.y < box.top) box.top = p.y;
+        if (p.x + 1 > box.right) box.right = p.x + 1;
+        if (p.y + 1 > box.bottom) box.bottom = p.y + 1;
+    }
+    return box;
 }
 
 }  // namespace disclosure_triangle

@@ -29,4 +29,7 @@ struct ClassicGeometry {
 // The shape hangs from the left edge of the bounds; only the height moves it.
 ClassicGeometry ClassicGeometryFor(const HostRect& bounds, TriangleShape shape);
 
+// The box the classic triangle covers, outline included; the edge lines lie inside it.
+RECT ClassicFigure(const HostRect& bounds, TriangleShape shape);
+
 }  // namespace disclosure_triangle

@@ -1,28 +1,24 @@
 #include "controls/disclosure_triangle/draw_disclosure_triangle.h"
 
-#include "controls/disclosure_triangle/disclosure_triangle_data.h"
+#include <vssym32.h>
+
 #include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
-#include "host/host_binding.h"
-#include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/gdi_guards.h"
-#include "theme/theme_binding.h"
+#include "support/kept_inside.h"
 
 namespace disclosure_triangle {
 namespace {
 
-// "ExplorerBar" parts and states.
-enum { kCollapseButton = 6, kExpandButton = 7 };
-enum { kNormal = 1, kHot = 2, kPressed = 3 };
+int CollapseState(const DisclosureTriangleLook& look) {
+    return look.pressed ? EBNGC_PRESSED : look.hover ? EBNGC_HOT : EBNGC_NORMAL;
+}
 
-struct Look {
-    int32_t facing;
-    bool open;
-    bool enabled;
-    bool pressed;
-    bool hover;
-    bool hasFocus;
-};
+int ExpandState(const DisclosureTriangleLook& look) {
+    return look.pressed ? EBNGE_PRESSED : look.hover ? EBNGE_HOT : EBNGE_NORMAL;
+}
+
+typedef DisclosureTriangleLook Look;
 
 // The focus ring: the system's dotted focus rectangle as it shows on the button face, its
 // dots set rather than inverted. Nothing is erased before a drawing, so an inverting ring
@@ -43,8 +39,8 @@ void DrawDottedRing(HDC dc, const RECT& ring) {
 
 // Facing and the enabled state play no part here.
 void DrawThemed(HDC dc, HTHEME_HANDLE handle, const RECT& bounds, const Look& look) {
-    const int part = look.open ? kCollapseButton : kExpandButton;
-    const int state = look.pressed ? kPressed : look.hover ? kHot : kNormal;
+    const int part = look.open ? EBP_NORMALGROUPCOLLAPSE : EBP_NORMALGROUPEXPAND;
+    const int state = look.open ? CollapseState(look) : ExpandState(look);
     theme::DrawThemeBackground(handle, dc, part, state, &bounds, nullptr);
     if (look.hasFocus) {
         RECT ring = bounds;
@@ -84,20 +80,17 @@ void DrawClassic(HDC dc, const HostRect& bounds, const Look& look) {
 
 }  // namespace
 
-}  // namespace disclosure_triangle
-
-void DrawDisclosureTriangle(ControlInstance instance, HostGraphics graphics, const HostRect& bounds, int32_t facing,
-                            bool open, bool enabled, bool pressed, bool offscreen, bool hover) {
-    using namespace disclosure_triangle;
-    HDC dc = host::QORAGraphicsDC(graphics);
-    if (!dc || bounds.right <= bounds.left || bounds.bottom <= bounds.top) return;
-    const DisclosureTriangleData* data = InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
-    const Look look = {facing, open, enabled, pressed, hover, data->hasFocus != 0};
-    const RECT rect = support::ToRect(bounds);
-    // A short or narrow control shows the part of the triangle that fits.
-    gdi::ClipToRect clip(dc, rect);
-    const bool themed = theme::IsThemeActive();
-    HTHEME_HANDLE handle = disclosureTriangleTheme.Handle();
-    if (themed && handle) DrawThemed(dc, handle, rect, look);
-    else DrawClassic(dc, bounds, look);
+void DrawDisclosureTriangle(HDC dc, const RECT& rect, const DisclosureTriangleLook& look) {
+    if (!dc || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    const HostRect bounds = {static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.left),
+                             static_cast<int16_t>(rect.bottom), static_cast<int16_t>(rect.right)};
+    if (look.theme) {
+        // The themed button fills its bounds; below 2 x 2 the focus ring would turn round.
+        support::DrawInside(dc, rect, support::FillingFigure(rect, 2, 2), [&] { DrawThemed(dc, look.theme, rect, look); });
+        return;
+    }
+    const TriangleShape shape = ShapeFor(look.open, look.facing);
+    support::DrawInside(dc, rect, ClassicFigure(bounds, shape), [&] { DrawClassic(dc, bounds, look); });
 }
+
+}  // namespace disclosure_triangle

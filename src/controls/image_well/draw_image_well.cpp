@@ -1,9 +1,9 @@
 #include "controls/image_well/draw_image_well.h"
 
-#include "host/host_binding.h"
-#include "support/control_services.h"
 #include "support/gdi_guards.h"
+#include "support/kept_inside.h"
 
+namespace image_well {
 namespace {
 
 const COLORREF kRimShadow = RGB(0x99, 0x99, 0x99);
@@ -26,10 +26,11 @@ int Placed(int start, int extent, int size) { return size > extent ? start : sta
 // clip narrows what the graphics already allows (its own clipping, the well's bounds)
 // rather than replacing it, and an inverted clip rectangle, which a region would turn
 // round, leaves nothing to draw in.
-void DrawPicture(HDC dc, const ImageWellData& data, const RECT& interior, const RECT& bounds, bool offscreen) {
-    const RECT p = ImageWellPictureRect(interior, data.pictureDescription.width, data.pictureDescription.height);
+void DrawPicture(HDC dc, const ImageWellLook& look, const RECT& interior) {
+    const support::PictureLook& picture = look.picture;
+    const RECT p = ImageWellPictureRect(interior, picture.width, picture.height);
     RECT clip = {p.left, p.top, interior.right, interior.bottom};
-    if (!offscreen) OffsetRect(&clip, -bounds.left, -bounds.top);
+    OffsetRect(&clip, look.deviceShift.x, look.deviceShift.y);
     if (clip.right <= clip.left || clip.bottom <= clip.top) SetRectEmpty(&clip);
     gdi::ClipSave saved(dc);
     gdi::Region region(CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom));
@@ -37,7 +38,7 @@ void DrawPicture(HDC dc, const ImageWellData& data, const RECT& interior, const 
     ExtSelectClipRgn(dc, region.Get(), RGN_AND);
     HostRect target = {static_cast<int16_t>(p.top), static_cast<int16_t>(p.left), static_cast<int16_t>(p.bottom),
                        static_cast<int16_t>(p.right)};
-    host::drawPicturePrimitive(dc, data.Image, &target, 0);
+    picture.draw(dc, picture.picture, &target, picture.drawFlag);
 }
 
 }  // namespace
@@ -57,17 +58,17 @@ RECT ImageWellPictureRect(const RECT& interior, int width, int height) {
     return p;
 }
 
-void DrawImageWell(HostGraphics graphics, const ImageWellData& data, const HostRect& hostBounds, bool offscreen) {
-    HDC dc = host::QORAGraphicsDC(graphics);
-    if (!dc) return;
-    const RECT bounds = support::ToRect(hostBounds);
-    // Bounds too small for the rim would have its lines run outside them.
-    gdi::ClipToRect inside(dc, bounds);
-    DrawRim(dc, bounds);
-    RECT frame = bounds;
-    InflateRect(&frame, -1, -1);
-    FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    const RECT interior = ImageWellInterior(bounds);
-    FillRect(dc, &interior, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (data.Image) DrawPicture(dc, data, interior, bounds, offscreen);
+void DrawImageWell(HDC dc, const RECT& bounds, const ImageWellLook& look) {
+    // Below 4 x 4 the rim's lines and the frame would turn round and run outside the bounds.
+    support::DrawInside(dc, bounds, support::FillingFigure(bounds, 4, 4), [&] {
+        DrawRim(dc, bounds);
+        RECT frame = bounds;
+        InflateRect(&frame, -1, -1);
+        FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        const RECT interior = ImageWellInterior(bounds);
+        FillRect(dc, &interior, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        if (look.picture.picture) DrawPicture(dc, look, interior);
+    });
 }
+
+}  // namespace image_well

@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
-#include "controls/image_well/image_well_data.h"
-#include "host/host_types.h"
+#include "support/picture_drawing.h"
+
+namespace image_well {
 
 // The white interior of a well with these bounds: the bounds less 2 on every side.
 RECT ImageWellInterior(const RECT& bounds);
@@ -13,7 +14,14 @@ RECT ImageWellInterior(const RECT& bounds);
 // fits (a spare odd pixel to the right or bottom), from the interior's edge where not.
 RECT ImageWellPictureRect(const RECT& interior, int width, int height);
 
-// Draws the well at its bounds. The plain redraw (offscreen false) draws through a
-// graphics whose device origin is the control's top-left, so the picture's clip region,
-// which is in device coordinates, is moved by the bounds' corner; offscreen it is not.
-void DrawImageWell(HostGraphics graphics, const ImageWellData& data, const HostRect& bounds, bool offscreen);
+struct ImageWellLook {
+    support::PictureLook picture;
+    // Added to logical coordinates for device ones, in which the picture's clip region lies.
+    POINT deviceShift;
+};
+
+// Draws the well over its bounds. Nothing lands outside them: a well too small for its rim
+// shows the part that fits, or nothing where GDI refuses the clipping.
+void DrawImageWell(HDC dc, const RECT& bounds, const ImageWellLook& look);
+
+}  // namespace image_well

@@ -4,8 +4,16 @@
 #include <stdint.h>
 
 #include "host/host_types.h"
+#include "support/mouse_events.h"
 
 namespace image_well {
+
+// Event rows of the definition: the mouse events as they come.
+typedef support::MouseEventRow EventRow;
+using support::kMouseDownEvent;
+using support::kMouseDragEvent;
+using support::kMouseUpEvent;
+const int kEventRows = support::kMouseEventRows;
 
 void QORA_CALL Destruct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);

@@ -7,6 +7,8 @@
 #include "host/host_types.h"
 #include "host/picture_description.h"
 
+namespace image_well {
+
 struct ImageWellData {
     uint32_t reserved;                      // never touched
     PictureDescription pictureDescription;  // filled for the current picture
@@ -16,3 +18,5 @@ struct ImageWellData {
 static_assert(sizeof(ImageWellData) == 32, "the image well keeps 32 bytes per instance");
 static_assert(offsetof(ImageWellData, pictureDescription) == 4, "picture description at 4");
 static_assert(offsetof(ImageWellData, Image) == 28, "Image at 28, read directly by the host");
+
+}  // namespace image_well

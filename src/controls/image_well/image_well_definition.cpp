@@ -1,36 +1,50 @@
 // Definition record of the ImageWell class.
+#include <stddef.h>
+
 #include "controls/image_well/image_well_callbacks.h"
 #include "controls/image_well/image_well_data.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
+#include "registry/definition_builder.h"
 #include "support/control_services.h"
+#include "support/mouse_events.h"
 
 namespace {
 
+using namespace image_well;
+using registry::CountOf;
+
 PropertyEntry imageWellProperties[] = {
-    {"Appearance", "Image", "Picture", 1, DIRECT_ACCESS, RowProc(image_well::SetImage),
+    {"Appearance", "Image", "Picture", host::kRowRedrawnAfterStore, DIRECT_ACCESS, RowProc(SetImage),
      offsetof(ImageWellData, Image), nullptr, 0, nullptr},
 };
 
-// The callbacks find each event by its place here.
-EventEntry imageWellEvents[] = {
-    {"MouseDown(X As Integer, Y As Integer) As Boolean", 0},
-    {"MouseDrag(X As Integer, Y As Integer)", 0},
-    {"MouseUp(X As Integer, Y As Integer)", 0},
-};
+registry::EventRows<kEventRows> imageWellEvents = registry::MakeEventRows(support::kMouseEventDeclarations);
 
-BehaviourTable imageWellBehaviour = {
-    nullptr, image_well::Destruct, image_well::Redraw, image_well::MouseDown, image_well::MouseDrag,
-    image_well::MouseUp, nullptr, nullptr, nullptr,
-    support::OpenCallback, support::CloseCallback, nullptr, image_well::OffscreenRedraw,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    support::StateChangedCallback, nullptr, support::NativeHandleCallback,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-};
+BehaviourTable imageWellBehaviour = [] {
+    BehaviourTable b = {};
+    b.destruct = Destruct;
+    b.redraw = Redraw;
+    b.mouseDown = MouseDown;
+    b.mouseDrag = MouseDrag;
+    b.mouseUp = MouseUp;
+    b.open = support::OpenCallback;
+    b.close = support::CloseCallback;
+    b.offscreenRedraw = OffscreenRedraw;
+    b.stateChanged = support::StateChangedCallback;
+    b.nativeHandle = support::NativeHandleCallback;
+    return b;
+}();
 
 }  // namespace
 
-ControlDefinition ImageWellDefinition = {
-    kDefinitionVersion, "ImageWell", 32, 0x1D8, 182, 183, 32, 32,
-    imageWellProperties, 1, nullptr, 0, imageWellEvents, 3, &imageWellBehaviour, 0,
-    nullptr, 0, nullptr, nullptr, 0, nullptr, 0,
-};
+ControlDefinition ImageWellDefinition = [] {
+    ControlDefinition d = registry::NewDefinition("ImageWell", sizeof(ImageWellData),
+                                                  host::kClassFlagsBevelButtonAndImageWell, 182, 183, 32, 32);
+    d.properties = imageWellProperties;
+    d.propertyCount = CountOf(imageWellProperties);
+    d.events = imageWellEvents.rows;
+    d.eventCount = kEventRows;
+    d.behaviour = &imageWellBehaviour;
+    return d;
+}();

@@ -2,22 +2,21 @@
 
 #include <windows.h>
 
+#include <vssym32.h>
+
 #include "controls/little_arrows/little_arrows_data.h"
 #include "controls/little_arrows/little_arrows_geometry.h"
-#include "host/host_binding.h"
 #include "support/control_services.h"
 #include "support/gdi_guards.h"
-#include "theme/theme_binding.h"
+#include "support/kept_inside.h"
 
+namespace little_arrows {
 namespace {
 
 // ---- Themed form ------------------------------------------------------------------------
 
-enum { kSpinUp = 1, kSpinDown = 2 };
-enum { kSpinNormal = 1, kSpinHot = 2, kSpinPressed = 3, kSpinDisabled = 4 };
-
-void DrawSpinButton(HDC dc, int part, int state, const RECT& rect) {
-    theme::DrawThemeBackground(littleArrowsTheme.Handle(), dc, part, state, &rect, nullptr);
+void DrawSpinButton(HDC dc, HTHEME_HANDLE theme, int part, int state, const RECT& rect) {
+    theme::DrawThemeBackground(theme, dc, part, state, &rect, nullptr);
 }
 
 void DrawFocusRing(HDC dc, const HostRect& bounds, int inset) {
@@ -27,24 +26,23 @@ void DrawFocusRing(HDC dc, const HostRect& bounds, int inset) {
 }
 
 // A pressed button is drawn alone: the other keeps what it showed.
-void DrawThemedArrows(HDC dc, const HostRect& bounds, int32_t pressedArrow, bool enabled,
-                      const LittleArrowsData& data) {
+void DrawThemedArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& look) {
     const RECT upper = UpperButtonRect(bounds);
     const RECT lower = LowerButtonRect(bounds);
-    if (!enabled) {
-        DrawSpinButton(dc, kSpinUp, kSpinDisabled, upper);
-        DrawSpinButton(dc, kSpinDown, kSpinDisabled, lower);
+    if (!look.enabled) {
+        DrawSpinButton(dc, look.theme, SPNP_UP, UPS_DISABLED, upper);
+        DrawSpinButton(dc, look.theme, SPNP_DOWN, DNS_DISABLED, lower);
         return;
     }
-    if (pressedArrow == kUpperArrow) {
-        DrawSpinButton(dc, kSpinUp, kSpinPressed, upper);
-    } else if (pressedArrow == kLowerArrow) {
-        DrawSpinButton(dc, kSpinDown, kSpinPressed, lower);
+    if (look.pressedArrow == kUpperArrow) {
+        DrawSpinButton(dc, look.theme, SPNP_UP, UPS_PRESSED, upper);
+    } else if (look.pressedArrow == kLowerArrow) {
+        DrawSpinButton(dc, look.theme, SPNP_DOWN, DNS_PRESSED, lower);
     } else {
-        DrawSpinButton(dc, kSpinUp, data.hoverArrow == kUpperArrow ? kSpinHot : kSpinNormal, upper);
-        DrawSpinButton(dc, kSpinDown, data.hoverArrow == kLowerArrow ? kSpinHot : kSpinNormal, lower);
+        DrawSpinButton(dc, look.theme, SPNP_UP, look.hoverArrow == kUpperArrow ? UPS_HOT : UPS_NORMAL, upper);
+        DrawSpinButton(dc, look.theme, SPNP_DOWN, look.hoverArrow == kLowerArrow ? DNS_HOT : DNS_NORMAL, lower);
     }
-    if (data.hasFocus) DrawFocusRing(dc, bounds, 1);
+    if (look.hasFocus) DrawFocusRing(dc, bounds, 1);
 }
 
 // ---- Classic form -----------------------------------------------------------------------
@@ -78,7 +76,7 @@ EdgeColours EdgesFor(bool enabled, bool pressed) {
     return {GetSysColor(COLOR_BTNHIGHLIGHT), shadow};
 }
 
-void DrawEdge(HDC dc, const HostRect& bounds, COLORREF colour, const POINT (&points)[3]) {
+void DrawEdgeLine(HDC dc, const HostRect& bounds, COLORREF colour, const POINT (&points)[3]) {
     gdi::Pen pen = gdi::SolidPen(colour);
     gdi::Selection selected(dc, pen.Get());
     MoveToEx(dc, bounds.left + points[0].x, bounds.top + points[0].y, nullptr);
@@ -95,8 +93,8 @@ void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& butt
         FillRect(dc, &fill, face.Get());
     }
     const EdgeColours edges = EdgesFor(enabled, pressed);
-    DrawEdge(dc, bounds, edges.topLeft, button.topLeftEdge);
-    DrawEdge(dc, bounds, edges.bottomRight, button.bottomRightEdge);
+    DrawEdgeLine(dc, bounds, edges.topLeft, button.topLeftEdge);
+    DrawEdgeLine(dc, bounds, edges.bottomRight, button.bottomRightEdge);
 
     const int shift = pressed ? 1 : 0;
     POINT glyph[3];
@@ -108,33 +106,30 @@ void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& butt
     Polygon(dc, glyph, 3);
 }
 
-void DrawClassicArrows(HDC dc, const HostRect& bounds, int32_t pressedArrow, bool enabled,
-                       const LittleArrowsData& data) {
+void DrawClassicArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& look) {
+    const bool enabled = look.enabled;
     RECT frame = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
     FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(enabled ? BLACK_BRUSH : DKGRAY_BRUSH)));
     MoveToEx(dc, bounds.left, bounds.top + kDividerRow, nullptr);
     LineTo(dc, bounds.left + kArrowsWidth - 1, bounds.top + kDividerRow);
-    for (const ClassicButton& button : kClassicButtons) DrawClassicButton(dc, bounds, button, pressedArrow, enabled);
-    if (data.hasFocus && enabled) DrawFocusRing(dc, bounds, 2);
+    for (const ClassicButton& button : kClassicButtons)
+        DrawClassicButton(dc, bounds, button, look.pressedArrow, enabled);
+    if (look.hasFocus && enabled) DrawFocusRing(dc, bounds, 2);
 }
 
 }  // namespace
 
-void DrawLittleArrows(ControlInstance instance, HostGraphics graphics, const HostRect& bounds, int32_t pressedArrow,
-                      bool enabled, bool offscreen) {
-    const bool own = graphics == nullptr;
-    if (own) graphics = host::QORAGetControlGraphics(instance);
-    if (HDC dc = host::QORAGraphicsDC(graphics)) {
-        // The arrows keep their size whatever the bounds; a control smaller than they are
-        // shows the part that fits rather than drawing over its neighbours. Where the
-        // clipping cannot be set up (GDI refused its region), only arrows that fit in the
-        // bounds are drawn.
-        gdi::ClipToRect clip(dc, support::ToRect(bounds));
-        if (clip.InForce() || ArrowsFit(bounds)) {
-            const LittleArrowsData& data = *ArrowsData(instance);
-            if (littleArrowsTheme.Handle()) DrawThemedArrows(dc, bounds, pressedArrow, enabled, data);
-            else DrawClassicArrows(dc, bounds, pressedArrow, enabled, data);
-        }
-    }
-    if (own) host::QORAUnlockObject(graphics);
+void DrawLittleArrows(HDC dc, const RECT& rect, const LittleArrowsLook& look) {
+    if (!dc) return;
+    const HostRect bounds = {static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.left),
+                             static_cast<int16_t>(rect.bottom), static_cast<int16_t>(rect.right)};
+    // The arrows keep their size whatever the bounds. The focus rings lie inside bounds
+    // that hold the arrows.
+    const RECT arrows = {rect.left, rect.top, rect.left + kArrowsWidth, rect.top + kArrowsHeight};
+    support::DrawInside(dc, rect, arrows, [&] {
+        if (look.theme) DrawThemedArrows(dc, bounds, look);
+        else DrawClassicArrows(dc, bounds, look);
+    });
 }
+
+}  // namespace little_arrows

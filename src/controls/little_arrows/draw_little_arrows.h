@@ -1,12 +1,26 @@
-// Drawing of both arrow classes: the themed "Spin" buttons while littleArrowsTheme is
-// open, else two classic buttons in system colours inside a frame.
+// Drawing of both arrow classes: the themed "Spin" buttons while the class theme is open,
+// else two classic buttons in system colours inside a frame.
 #pragma once
 
-#include "host/host_types.h"
+#include <windows.h>
 
-// Draws the arrows at the top-left of bounds with pressedArrow held down. Without graphics
-// it takes the control's graphics from the host and gives them back afterwards. The
-// offscreen flag changes nothing: the bounds are used as given. Nothing is drawn outside
-// the bounds.
-void DrawLittleArrows(ControlInstance instance, HostGraphics graphics, const HostRect& bounds, int32_t pressedArrow,
-                      bool enabled, bool offscreen);
+#include <stdint.h>
+
+#include "theme/theme_binding.h"
+
+namespace little_arrows {
+
+struct LittleArrowsLook {
+    int32_t pressedArrow;  // the button shown held down
+    int32_t hoverArrow;    // the button under the pointer (themed form only)
+    bool enabled;
+    bool hasFocus;
+    HTHEME_HANDLE theme;  // the "Spin" handle, or null for the classic form
+};
+
+// Draws the arrows at the top-left of bounds. Nothing is drawn outside the bounds: a
+// control smaller than the arrows shows the part that fits, or nothing where GDI refuses
+// the clipping.
+void DrawLittleArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look);
+
+}  // namespace little_arrows

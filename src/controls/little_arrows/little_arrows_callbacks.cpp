@@ -6,16 +6,15 @@
 #include "controls/little_arrows/little_arrows_data.h"
 #include "controls/little_arrows/little_arrows_geometry.h"
 #include "host/host_binding.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
 #include "support/event_firing.h"
+#include "support/focus.h"
+#include "support/graphics_lease.h"
 
 namespace little_arrows {
 namespace {
-
-// Character codes of the arrow keys.
-const int32_t kUpKey = 30;
-const int32_t kDownKey = 31;
 
 // Holding a button repeats its event once the tick clock has gone more than this many
 // ticks past the press...
@@ -38,9 +37,17 @@ void FireArrowEvent(ControlInstance instance, ArrowsClass c, int32_t arrow) {
     support::FireEvent(instance, EventsOf(c)[row]);
 }
 
-// Draws straight into the control's own graphics, as tracking and key flashes do.
+void Draw(const support::GraphicsLease& lease, const LittleArrowsData& data, int32_t pressedArrow, bool enabled) {
+    if (!lease.Dc()) return;
+    const LittleArrowsLook look = {pressedArrow, data.hoverArrow, enabled, data.hasFocus != 0,
+                                   littleArrowsTheme.Handle()};
+    DrawLittleArrows(lease.Dc(), support::ToRect(lease.Bounds()), look);
+}
+
+// Draws straight into the control's own graphics, as tracking and key flashes do; those
+// show the arrows enabled whatever the host reports.
 void DrawNow(ControlInstance instance, int32_t arrow) {
-    DrawLittleArrows(instance, nullptr, host::ControlBounds(instance), arrow, true, false);
+    Draw(support::GraphicsLease(instance, nullptr), *ArrowsData(instance), arrow, true);
 }
 
 // Elapsed times are taken modulo the clocks, so that a wrap of GetTickCount neither
@@ -54,18 +61,9 @@ void RepeatIfDue(ControlInstance instance, ArrowsClass c, const LittleArrowsData
     FireArrowEvent(instance, c, data.pressedArrow);
 }
 
-void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
-    const LittleArrowsData* data = ArrowsData(instance);
-    DrawLittleArrows(instance, graphics, host::ControlBounds(instance), data->pressedArrow,
-                     host::QORAGetControlEnabled(instance), offscreen);
-}
-
-void SetFocus(ControlInstance instance, ArrowsClass c, bool focus, EventRow event) {
+void NoteFocus(ControlInstance instance, ArrowsClass c, bool gained, EventRow event) {
     LittleArrowsData* data = ArrowsData(instance);
-    if (!data->AcceptFocus) return;
-    data->hasFocus = focus ? 1 : 0;
-    host::QORAInvalidateControl(instance);
-    support::FireEvent(instance, EventsOf(c)[event]);
+    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained, EventsOf(c)[event]);
 }
 
 }  // namespace
@@ -78,15 +76,19 @@ void QORA_CALL Construct(ControlInstance instance) {
     data->AcceptFocus = 0;
 }
 
-void QORA_CALL Destruct(ControlInstance instance) { littleArrowsTheme.InstanceDestroyed(); }
+void QORA_CALL Destruct(ControlInstance) { littleArrowsTheme.InstanceDestroyed(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, graphics, false);
     LittleArrowsData* data = ArrowsData(instance);
+    Draw(support::GraphicsLease(instance, graphics), *data, data->pressedArrow, host::QORAGetControlEnabled(instance));
     data->drawnArrow = data->pressedArrow;
 }
 
-void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
+    const LittleArrowsData& data = *ArrowsData(instance);
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), data, data.pressedArrow,
+         host::QORAGetControlEnabled(instance));
+}
 
 // The first event comes with the press itself, before the button is drawn pressed.
 template <ArrowsClass C>
@@ -128,12 +130,12 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t, int32_t) {
 
 template <ArrowsClass C>
 void QORA_CALL GainedFocus(ControlInstance instance) {
-    SetFocus(instance, C, true, kGainedFocusEvent);
+    NoteFocus(instance, C, true, kGainedFocusEvent);
 }
 
 template <ArrowsClass C>
 void QORA_CALL LostFocus(ControlInstance instance) {
-    SetFocus(instance, C, false, kLostFocusEvent);
+    NoteFocus(instance, C, false, kLostFocusEvent);
 }
 
 // One step and a short pressed flash; neither the key code nor the enabled state matters.
@@ -141,7 +143,7 @@ template <ArrowsClass C>
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t) {
     LittleArrowsData* data = ArrowsData(instance);
     if (!data->hasFocus) return 0;
-    const int32_t arrow = charCode == kUpKey ? kUpperArrow : charCode == kDownKey ? kLowerArrow : kNoArrow;
+    const int32_t arrow = charCode == host::kUpArrowKey ? kUpperArrow : charCode == host::kDownArrowKey ? kLowerArrow : kNoArrow;
     if (arrow == kNoArrow) return 0;
     FireArrowEvent(instance, C, arrow);
     data->pressedArrow = arrow;

@@ -7,8 +7,8 @@
 
 namespace little_arrows {
 
-// Event rows, the same in both definitions.
-enum EventRow { kUpEvent = 0, kDownEvent = 1, kGainedFocusEvent = 2, kLostFocusEvent = 3 };
+// Event rows, the same in both definitions, in this order.
+enum EventRow { kUpEvent, kDownEvent, kGainedFocusEvent, kLostFocusEvent, kEventRows };
 
 // The class a callback serves: which definition's event table it fires from.
 enum ArrowsClass { kLittleArrowsClass, kUpDownArrowsClass };

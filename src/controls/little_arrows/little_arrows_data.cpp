@@ -2,8 +2,12 @@
 
 #include "registry/control_definitions.h"
 
+namespace little_arrows {
+
 theme::ClassTheme littleArrowsTheme(L"Spin");
 
 LittleArrowsData* ArrowsData(ControlInstance instance) {
     return InstanceData<LittleArrowsData>(instance, LittleArrowsDefinition);
 }
+
+}  // namespace little_arrows

@@ -8,6 +8,8 @@
 #include "host/host_types.h"
 #include "theme/class_theme.h"
 
+namespace little_arrows {
+
 // Arrow codes: which of the two buttons a point, a press or a hover names.
 enum : int32_t { kNoArrow = 0, kUpperArrow = 1, kLowerArrow = 2 };
 
@@ -37,3 +39,5 @@ LittleArrowsData* ArrowsData(ControlInstance instance);
 // One "Spin" handle for every instance of both classes; while it is open the arrows draw
 // themed and follow the pointer.
 extern theme::ClassTheme littleArrowsTheme;
+
+}  // namespace little_arrows

@@ -6,71 +6,74 @@
 
 #include "controls/little_arrows/little_arrows_callbacks.h"
 #include "controls/little_arrows/little_arrows_data.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
+#include "registry/definition_builder.h"
 #include "support/control_services.h"
 
 namespace {
 
+using namespace little_arrows;
+using registry::CountOf;
+using registry::Declares;
+
 PropertyEntry upDownArrowsProperties[] = {
-    {"Behavior", "AcceptFocus", "Boolean", 0, DIRECT_ACCESS, DIRECT_ACCESS, offsetof(LittleArrowsData, AcceptFocus),
-     nullptr, 0, nullptr},
+    {"Behavior", "AcceptFocus", "Boolean", host::kRowFlagsNone, DIRECT_ACCESS, DIRECT_ACCESS,
+     offsetof(LittleArrowsData, AcceptFocus), nullptr, 0, nullptr},
 };
 
-// Row order is fixed by little_arrows::EventRow.
-EventEntry littleArrowsEvents[] = {
-    {"Up", 0},
-    {"Down", 0},
-    {"GainedFocus", 0},
-    {"LostFocus", 0},
-};
-EventEntry upDownArrowsEvents[] = {
-    {"Up", 0},
-    {"Down", 0},
-    {"GainedFocus", 0},
-    {"LostFocus", 0},
-};
+constexpr const char* kEventDeclarations[] = {"Up", "Down", "GainedFocus", "LostFocus"};
+static_assert(CountOf(kEventDeclarations) == kEventRows, "one declaration per event row");
+static_assert(Declares(kEventDeclarations[kUpEvent], "Up") && Declares(kEventDeclarations[kDownEvent], "Down") &&
+                  Declares(kEventDeclarations[kGainedFocusEvent], "GainedFocus") &&
+                  Declares(kEventDeclarations[kLostFocusEvent], "LostFocus"),
+              "event rows in the order of little_arrows::EventRow");
+// One table per class: the host writes its own event ids into each.
+registry::EventRows<kEventRows> littleArrowsEvents = registry::MakeEventRows(kEventDeclarations);
+registry::EventRows<kEventRows> upDownArrowsEvents = registry::MakeEventRows(kEventDeclarations);
 
-template <little_arrows::ArrowsClass C>
-BehaviourTable ArrowsBehaviour() {
-    return {
-        little_arrows::Construct,        // 0
-        little_arrows::Destruct,         // 1
-        little_arrows::Redraw,           // 2
-        little_arrows::MouseDown<C>,     // 3
-        little_arrows::MouseDrag<C>,     // 4
-        little_arrows::MouseUp,          // 5
-        little_arrows::GainedFocus<C>,   // 6
-        little_arrows::LostFocus<C>,     // 7
-        little_arrows::KeyDown<C>,       // 8
-        support::OpenCallback,           // 9
-        support::CloseCallback,          // 10
-        nullptr,                         // 11 idle
-        little_arrows::OffscreenRedraw,  // 12
-        nullptr, nullptr, nullptr, nullptr,  // 13-16
-        little_arrows::MouseExit,        // 17
-        little_arrows::MouseMove,        // 18
-        support::StateChangedCallback,   // 19
-        nullptr,                         // 20 action
-        support::NativeHandleCallback,   // 21
-        nullptr, nullptr, nullptr,       // 22-24
-        little_arrows::AcceptFocus,      // 25
-        nullptr, nullptr,                // 26-27
-    };
+template <ArrowsClass C>
+constexpr BehaviourTable ArrowsBehaviour() {
+    BehaviourTable b = {};
+    b.construct = Construct;
+    b.destruct = Destruct;
+    b.redraw = Redraw;
+    b.mouseDown = MouseDown<C>;
+    b.mouseDrag = MouseDrag<C>;
+    b.mouseUp = MouseUp;
+    b.gainedFocus = GainedFocus<C>;
+    b.lostFocus = LostFocus<C>;
+    b.keyDown = KeyDown<C>;
+    b.open = support::OpenCallback;
+    b.close = support::CloseCallback;
+    b.offscreenRedraw = OffscreenRedraw;
+    b.mouseExit = MouseExit;
+    b.mouseMove = MouseMove;
+    b.stateChanged = support::StateChangedCallback;
+    b.nativeHandle = support::NativeHandleCallback;
+    b.acceptFocus = AcceptFocus;
+    return b;
 }
 
-BehaviourTable littleArrowsBehaviour = ArrowsBehaviour<little_arrows::kLittleArrowsClass>();
-BehaviourTable upDownArrowsBehaviour = ArrowsBehaviour<little_arrows::kUpDownArrowsClass>();
+BehaviourTable littleArrowsBehaviour = ArrowsBehaviour<kLittleArrowsClass>();
+BehaviourTable upDownArrowsBehaviour = ArrowsBehaviour<kUpDownArrowsClass>();
+
+constexpr ControlDefinition Arrows(const char* name, EventEntry* events, BehaviourTable* behaviour) {
+    ControlDefinition d =
+        registry::NewDefinition(name, sizeof(LittleArrowsData), host::kClassFlagsPlain, 176, 177, 13, 23);
+    d.events = events;
+    d.eventCount = kEventRows;
+    d.behaviour = behaviour;
+    return d;
+}
 
 }  // namespace
 
-ControlDefinition LittleArrowsDefinition = {
-    kDefinitionVersion, "LittleArrows", sizeof(LittleArrowsData), 0xD0, 176, 177, 13, 23,
-    nullptr, 0, nullptr, 0, littleArrowsEvents, 4, &littleArrowsBehaviour, 0,
-    nullptr, 0, nullptr, nullptr, 0, nullptr, 0,
-};
+ControlDefinition LittleArrowsDefinition = Arrows("LittleArrows", littleArrowsEvents.rows, &littleArrowsBehaviour);
 
-ControlDefinition UpDownArrowsDefinition = {
-    kDefinitionVersion, "UpDownArrows", sizeof(LittleArrowsData), 0xD0, 176, 177, 13, 23,
-    upDownArrowsProperties, 1, nullptr, 0, upDownArrowsEvents, 4, &upDownArrowsBehaviour, 0,
-    nullptr, 0, nullptr, nullptr, 0, nullptr, 0,
-};
+ControlDefinition UpDownArrowsDefinition = [] {
+    ControlDefinition d = Arrows("UpDownArrows", upDownArrowsEvents.rows, &upDownArrowsBehaviour);
+    d.properties = upDownArrowsProperties;
+    d.propertyCount = CountOf(upDownArrowsProperties);
+    return d;
+}();

@@ -2,14 +2,12 @@
 
 #include "controls/little_arrows/little_arrows_data.h"
 
+namespace little_arrows {
+
 int32_t ArrowAt(const HostRect& bounds, int32_t x, int32_t y) {
     if (x < bounds.left || y < bounds.top) return kNoArrow;
     if (x >= bounds.left + kArrowsWidth || y >= bounds.top + kArrowsHeight) return kNoArrow;
     return y <= bounds.top + kDividerRow ? kUpperArrow : kLowerArrow;
-}
-
-bool ArrowsFit(const HostRect& bounds) {
-    return bounds.right - bounds.left >= kArrowsWidth && bounds.bottom - bounds.top >= kArrowsHeight;
 }
 
 RECT UpperButtonRect(const HostRect& bounds) {
@@ -21,3 +19,5 @@ RECT LowerButtonRect(const HostRect& bounds) {
     RECT r = {bounds.left, bounds.top + kDividerRow + 1, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
     return r;
 }
+
+}  // namespace little_arrows

@@ -7,6 +7,8 @@
 
 #include "host/host_types.h"
 
+namespace little_arrows {
+
 const int kArrowsWidth = 13;
 const int kArrowsHeight = 23;
 const int kDividerRow = 11;
@@ -17,9 +19,8 @@ const int kDividerRow = 11;
 // lie inside the control).
 int32_t ArrowAt(const HostRect& bounds, int32_t x, int32_t y);
 
-// True when the bounds hold the whole 13 x 23 area.
-bool ArrowsFit(const HostRect& bounds);
-
 // The rectangles the themed form draws each button into (the divider row lies between).
 RECT UpperButtonRect(const HostRect& bounds);
 RECT LowerButtonRect(const HostRect& bounds);
+
+}  // namespace little_arrows

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
-#include "host/host_binding.h"
-#include "support/control_services.h"
-#include "support/gdi_guards.h"
+#include <stdint.h>
 
+#include "support/gdi_guards.h"
+#include "support/kept_inside.h"
+
+namespace placard {
 namespace {
 
 const COLORREF kDisabledFill = RGB(0xEE, 0xEE, 0xEE);
@@ -46,12 +48,15 @@ void DrawDisabled(HDC dc, const RECT& outer, const RECT& inner) {
 
 }  // namespace
 
-void DrawPlacard(HostGraphics graphics, const HostRect& bounds, bool value, bool enabled) {
-    HDC dc = host::QORAGraphicsDC(graphics);
-    if (!dc) return;
-    const RECT outer = support::ToRect(bounds);
-    RECT inner = outer;
-    InflateRect(&inner, -1, -1);
-    if (enabled) DrawEnabled(dc, outer, inner, value);
-    else DrawDisabled(dc, outer, inner);
+void DrawPlacard(HDC dc, const RECT& bounds, const PlacardLook& look) {
+    // The panel covers its bounds exactly; bounds of no size would have GDI swap their
+    // sides and draw a panel outside them.
+    support::DrawInside(dc, bounds, bounds, [&] {
+        RECT inner = bounds;
+        InflateRect(&inner, -1, -1);
+        if (look.enabled) DrawEnabled(dc, bounds, inner, look.value);
+        else DrawDisabled(dc, bounds, inner);
+    });
 }
+
+}  // namespace placard

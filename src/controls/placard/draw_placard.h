@@ -3,6 +3,16 @@
 // outline; disabled, a grey outline round a pale fill and no edges.
 #pragma once
 
-#include "host/host_types.h"
+#include <windows.h>
 
-void DrawPlacard(HostGraphics graphics, const HostRect& bounds, bool value, bool enabled);
+namespace placard {
+
+struct PlacardLook {
+    bool enabled;
+    bool value;
+};
+
+// Draws the panel over the bounds; empty or inverted bounds draw nothing.
+void DrawPlacard(HDC dc, const RECT& bounds, const PlacardLook& look);
+
+}  // namespace placard

@@ -2,8 +2,16 @@
 #pragma once
 
 #include "host/host_types.h"
+#include "support/mouse_events.h"
 
 namespace placard {
+
+// Event rows of the definition: the mouse events as they come.
+typedef support::MouseEventRow EventRow;
+using support::kMouseDownEvent;
+using support::kMouseDragEvent;
+using support::kMouseUpEvent;
+const int kEventRows = support::kMouseEventRows;
 
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);

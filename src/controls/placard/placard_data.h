@@ -4,11 +4,15 @@
 #include <stddef.h>
 #include <stdint.h>
 
+namespace placard {
+
 struct PlacardData {
     uint8_t unused0[8];
-    uint8_t value;  // 0 false, 1 true; read by the host directly
+    uint8_t Value;  // 0 false, 1 true; read by the host directly
     uint8_t unused9[3];
 };
 
-static_assert(offsetof(PlacardData, value) == 8, "the host reads Value at offset 8");
+static_assert(offsetof(PlacardData, Value) == 8, "the host reads Value at offset 8");
 static_assert(sizeof(PlacardData) == 12, "a Placard keeps 12 bytes");
+
+}  // namespace placard

@@ -3,46 +3,49 @@
 
 #include "controls/placard/placard_callbacks.h"
 #include "controls/placard/placard_data.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
+#include "registry/definition_builder.h"
 #include "support/control_services.h"
+#include "support/mouse_events.h"
 
 namespace {
 
+using namespace placard;
+using registry::CountOf;
+
 PropertyEntry placardProperties[] = {
-    {"Initial State", "Value", "Boolean", 1, DIRECT_ACCESS, RowProc(placard::SetValue), offsetof(PlacardData, value),
-     nullptr, 0, nullptr},
+    {"Initial State", "Value", "Boolean", host::kRowRedrawnAfterStore, DIRECT_ACCESS, RowProc(SetValue),
+     offsetof(PlacardData, Value), nullptr, 0, nullptr},
 };
 
-EventEntry placardEvents[] = {
-    {"MouseDown(X As Integer, Y As Integer) As Boolean", 0},
-    {"MouseDrag(X As Integer, Y As Integer)", 0},
-    {"MouseUp(X As Integer, Y As Integer)", 0},
-};
+registry::EventRows<kEventRows> placardEvents = registry::MakeEventRows(support::kMouseEventDeclarations);
 
-BehaviourTable placardBehaviour = {
-    placard::Construct,               // 0
-    nullptr,                          // 1 destruct
-    placard::Redraw,                  // 2
-    placard::MouseDown,               // 3
-    placard::MouseDrag,               // 4
-    placard::MouseUp,                 // 5
-    nullptr, nullptr, nullptr,        // 6-8 gained focus, lost focus, key down
-    nullptr,                          // 9 open
-    support::CloseCallback,           // 10
-    nullptr,                          // 11 idle
-    placard::OffscreenRedraw,         // 12
-    placard::SpecialBackground,       // 13
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 14-18
-    support::StateChangedCallback,    // 19
-    nullptr,                          // 20 action
-    support::NativeHandleCallback,    // 21
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 22-27
-};
+// No destructor and no open callback: the placard holds nothing.
+BehaviourTable placardBehaviour = [] {
+    BehaviourTable b = {};
+    b.construct = Construct;
+    b.redraw = Redraw;
+    b.mouseDown = MouseDown;
+    b.mouseDrag = MouseDrag;
+    b.mouseUp = MouseUp;
+    b.close = support::CloseCallback;
+    b.offscreenRedraw = OffscreenRedraw;
+    b.specialBackground = SpecialBackground;
+    b.stateChanged = support::StateChangedCallback;
+    b.nativeHandle = support::NativeHandleCallback;
+    return b;
+}();
 
 }  // namespace
 
-ControlDefinition PlacardDefinition = {
-    kDefinitionVersion, "Placard", sizeof(PlacardData), 0x158, 186, 187, 64, 64,
-    placardProperties, 1, nullptr, 0, placardEvents, 3, &placardBehaviour, 0,
-    nullptr, 0, nullptr, nullptr, 0, nullptr, 0,
-};
+ControlDefinition PlacardDefinition = [] {
+    ControlDefinition d =
+        registry::NewDefinition("Placard", sizeof(PlacardData), host::kClassFlagsPlacard, 186, 187, 64, 64);
+    d.properties = placardProperties;
+    d.propertyCount = CountOf(placardProperties);
+    d.events = placardEvents.rows;
+    d.eventCount = kEventRows;
+    d.behaviour = &placardBehaviour;
+    return d;
+}();

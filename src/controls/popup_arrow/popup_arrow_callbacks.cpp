@@ -5,41 +5,40 @@
 #include "host/host_binding.h"
 #include "registry/control_definitions.h"
 #include "support/control_services.h"
-#include "support/gdi_guards.h"
+#include "support/graphics_lease.h"
 #include "support/mouse_events.h"
 
 namespace popup_arrow {
 namespace {
 
-// Event rows of the definition.
-enum { kMouseDownEvent = 0, kMouseDragEvent = 1, kMouseUpEvent = 2 };
-
-void Draw(ControlInstance instance, HostGraphics graphics, bool offscreen) {
-    const HostRect bounds = host::ControlBounds(instance);
+void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
+    if (!lease.Dc()) return;
     const PopupArrowData* data = InstanceData<PopupArrowData>(instance, PopupArrowDefinition);
-    // The triangle hangs from the top-left corner whatever the size; a control too small
-    // to hold it shows the part that fits rather than drawing over its neighbours.
-    gdi::ClipToRect clip(host::QORAGraphicsDC(graphics), support::ToRect(bounds));
-    DrawPopupArrow(instance, graphics, bounds, data->facing, offscreen);
+    const PopupArrowLook look = {data->Facing, host::QORAGetControlEnabled(instance)};
+    DrawPopupArrow(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
 }  // namespace
 
-void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, false); }
+void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(instance, support::GraphicsLease(instance, graphics));
+}
 
-void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Draw(instance, graphics, true); }
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+}
 
 // The enabled state is not consulted: a disabled arrow still passes the mouse on.
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
-    return support::FireMouseDown(instance, PopupArrowDefinition.events[kMouseDownEvent], x, y);
+    return support::FirePointEventWithResult(instance, PopupArrowDefinition.events[kMouseDownEvent], x, y);
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    support::FireMouseEvent(instance, PopupArrowDefinition.events[kMouseDragEvent], x, y);
+    support::FirePointEvent(instance, PopupArrowDefinition.events[kMouseDragEvent], x, y);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
-    support::FireMouseEvent(instance, PopupArrowDefinition.events[kMouseUpEvent], x, y);
+    support::FirePointEvent(instance, PopupArrowDefinition.events[kMouseUpEvent], x, y);
 }
 
 }  // namespace popup_arrow

@@ -2,8 +2,16 @@
 #pragma once
 
 #include "host/host_types.h"
+#include "support/mouse_events.h"
 
 namespace popup_arrow {
+
+// Event rows of the definition: the mouse events as they come.
+typedef support::MouseEventRow EventRow;
+using support::kMouseDownEvent;
+using support::kMouseDragEvent;
+using support::kMouseUpEvent;
+const int kEventRows = support::kMouseEventRows;
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);

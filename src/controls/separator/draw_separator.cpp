@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-#include "host/host_binding.h"
+#include <stdint.h>
+
 #include "support/gdi_guards.h"
 
+namespace separator {
 namespace {
 
 void Line(HDC dc, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
@@ -14,9 +16,7 @@ void Line(HDC dc, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
 
 }  // namespace
 
-void DrawSeparator(HostGraphics graphics, const HostRect& bounds) {
-    HDC dc = host::QORAGraphicsDC(graphics);
-    if (!dc) return;
+void DrawSeparator(HDC dc, const RECT& bounds) {
     gdi::Pen shadow = gdi::SolidPen(GetSysColor(COLOR_BTNSHADOW));
     gdi::Pen highlight = gdi::SolidPen(GetSysColor(COLOR_BTNHIGHLIGHT));
     gdi::Selection selected(dc, shadow.Get());
@@ -34,3 +34,5 @@ void DrawSeparator(HostGraphics graphics, const HostRect& bounds) {
         Line(dc, x + 1, top, x + 1, bottom);
     }
 }
+
+}  // namespace separator

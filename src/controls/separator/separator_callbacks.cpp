@@ -1,10 +1,20 @@
 #include "controls/separator/separator_callbacks.h"
 
 #include "controls/separator/draw_separator.h"
-#include "host/host_binding.h"
+#include "support/control_services.h"
+#include "support/graphics_lease.h"
 #include "theme/theme_binding.h"
 
 namespace separator {
+namespace {
+
+void Draw(const support::GraphicsLease& lease) {
+    const HostRect& bounds = lease.Bounds();
+    if (!lease.Dc() || bounds.right <= bounds.left || bounds.bottom <= bounds.top) return;
+    DrawSeparator(lease.Dc(), support::ToRect(bounds));
+}
+
+}  // namespace
 
 void QORA_CALL Construct(ControlInstance) { theme::Load(); }
 
@@ -15,12 +25,11 @@ void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
 // bounds, or bounds of negative size, hold no separator at all: both lines would lie
 // outside the control.
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    const HostRect bounds = host::ControlBounds(instance);
-    if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return;
-    DrawSeparator(graphics, bounds);
+    Draw(support::GraphicsLease(instance, graphics));
 }
 
-// Offscreen the bounds are used as they are, not shifted by the graphics origin.
-void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) { Redraw(instance, graphics); }
+void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+}
 
 }  // namespace separator

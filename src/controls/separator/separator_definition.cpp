@@ -1,32 +1,31 @@
 // Definition record of the Separator class.
 #include "controls/separator/separator_callbacks.h"
 #include "controls/separator/separator_data.h"
+#include "host/host_values.h"
 #include "registry/control_definitions.h"
+#include "registry/definition_builder.h"
 #include "support/control_services.h"
 
 namespace {
 
-BehaviourTable separatorBehaviour = {
-    separator::Construct,             // 0
-    separator::Destruct,              // 1
-    separator::Redraw,                // 2
-    nullptr, nullptr, nullptr,        // 3-5 mouse down, drag, up
-    nullptr, nullptr, nullptr,        // 6-8 gained focus, lost focus, key down
-    support::OpenCallback,            // 9
-    support::CloseCallback,           // 10
-    nullptr,                          // 11 idle
-    separator::OffscreenRedraw,       // 12
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 13-18
-    support::StateChangedCallback,    // 19
-    nullptr,                          // 20 action
-    support::NativeHandleCallback,    // 21
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 22-27
-};
+BehaviourTable separatorBehaviour = [] {
+    BehaviourTable b = {};
+    b.construct = separator::Construct;
+    b.destruct = separator::Destruct;
+    b.redraw = separator::Redraw;
+    b.open = support::OpenCallback;
+    b.close = support::CloseCallback;
+    b.offscreenRedraw = separator::OffscreenRedraw;
+    b.stateChanged = support::StateChangedCallback;
+    b.nativeHandle = support::NativeHandleCallback;
+    return b;
+}();
 
 }  // namespace
 
-ControlDefinition SeparatorDefinition = {
-    kDefinitionVersion, "Separator", sizeof(SeparatorData), 0xD0, 180, 181, 64, 4,
-    nullptr, 0, nullptr, 0, nullptr, 0, &separatorBehaviour, 0,
-    nullptr, 0, nullptr, nullptr, 0, nullptr, 0,
-};
+ControlDefinition SeparatorDefinition = [] {
+    ControlDefinition d =
+        registry::NewDefinition("Separator", sizeof(separator::SeparatorData), host::kClassFlagsPlain, 180, 181, 64, 4);
+    d.behaviour = &separatorBehaviour;
+    return d;
+}();

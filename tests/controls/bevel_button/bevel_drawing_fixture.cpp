@@ -1,4 +1,5 @@
 #include "bevel_drawing_fixture.h"
+#include "tests/common/clean_host.h"
 
 namespace bevel_test {
 
@@ -46,17 +47,10 @@ void BevelDrawing::SetUp() {
 
 void BevelDrawing::TearDown() {
     host_.Remove(*button_);
-    ExpectBalanced();
-    EXPECT_EQ(0, host_.TotalHeldByPlugin());
+    test_common::ExpectCleanHost(host_);
 }
 
-void BevelDrawing::ExpectBalanced() {
-    for (const std::string& e : host_.Errors()) ADD_FAILURE() << "host: " << e;
-    for (const std::string& e : harness::Platform().gdiErrors) ADD_FAILURE() << "gdi: " << e;
-    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "null DC: " << f;
-    EXPECT_TRUE(harness::Platform().liveObjects.empty())
-        << harness::Platform().liveObjects.size() << " GDI objects left";
-}
+void BevelDrawing::ExpectBalanced() { test_common::ExpectCleanHost(host_, test_common::kWhileControlsPlaced); }
 
 void BevelDrawing::SetCaption(const std::string& bytes, uint32_t encoding) {
     HostString s = host_.NewString(bytes, encoding);

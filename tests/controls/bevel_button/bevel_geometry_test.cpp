@@ -136,12 +136,13 @@ TEST(BevelGeometry, IconRectMovesOneWhilePressed) {
 
 TEST(BevelGeometry, ClipRectIsInDeviceCoordinates) {
     const HostRect bounds = {10, 20, 32, 80};
-    const RECT onControl = ClipRect(kContent, bounds, false);
+    // Control graphics have their device origin at the control's top-left corner.
+    const RECT onControl = ClipRect(kContent, {-bounds.left, -bounds.top});
     EXPECT_EQ(1, onControl.left);
     EXPECT_EQ(1, onControl.top);
     EXPECT_EQ(59, onControl.right);
     EXPECT_EQ(21, onControl.bottom);
-    const RECT offscreen = ClipRect(kContent, bounds, true);
+    const RECT offscreen = ClipRect(kContent, {0, 0});
     EXPECT_TRUE(EqualRect(&kContent, &offscreen));
 }
 

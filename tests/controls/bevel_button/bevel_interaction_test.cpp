@@ -12,10 +12,18 @@
 #include "controls/bevel_button/bevel_button_data.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::kLogGraphics;
+using harness::kLogGraphicsReleased;
+using harness::kLogInvalidate;
+
+using bevel_button::BevelButtonData;
+using bevel_button::MenuRow;
+
+using harness::Texts;
 
 const char kAddRow[] = "AddRow(text As String)";
 const char kAddSeparator[] = "AddSeparator";
@@ -47,9 +55,7 @@ protected:
         for (HostObject o : objects_) host_.ReleaseObject(o);
         if (button_) host_.Remove(*button_);
         harness::Platform().onSleep = nullptr;
-        EXPECT_EQ(0, host_.TotalHeldByPlugin());
-        EXPECT_TRUE(host_.Errors().empty()) << host_.Errors().front();
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
+        test_common::ExpectCleanHost(host_);
     }
 
     harness::PlacedControl& Button() {
@@ -79,7 +85,7 @@ protected:
         Texts texts;
         for (const harness::LogEntry& entry : host_.Log()) {
             const std::string& t = entry.text;
-            if (t == "graphics" || t == "graphics released") continue;
+            if (t == kLogGraphics || t == kLogGraphicsReleased) continue;
             if (entry.instance == Button().Instance() || t.compare(0, 14, "PerformAction ") == 0 ||
                 t.compare(0, 6, "sleep ") == 0)
                 texts.push_back(t);
@@ -256,7 +262,7 @@ TEST_F(BevelInteraction, AltAndTheLetterFireActionAtOnceWithoutAPress) {
     harness::Platform().keysDown = {VK_MENU, 'S'};
     host_.ClearLog();
     EXPECT_TRUE(c.MouseDown(30, 15));
-    EXPECT_EQ((Texts{Told(r), "Action()", "invalidate"}), Sequence());
+    EXPECT_EQ((Texts{Told(r), "Action()", kLogInvalidate}), Sequence());
     EXPECT_EQ((std::vector<int>{VK_MENU, 'S'}), harness::Platform().keyStateQueries);
     EXPECT_EQ(0, Data().pressed);
 }
@@ -278,7 +284,7 @@ TEST_F(BevelInteraction, OnePressWithTheAcceleratorFiresOneAction) {
         c.MouseDrag(90, 15);
         c.MouseDrag(31, 16);
         c.MouseUp(31, 16);
-        EXPECT_EQ((Texts{Told(r), "Action()", "invalidate"}), Sequence());
+        EXPECT_EQ((Texts{Told(r), "Action()", kLogInvalidate}), Sequence());
         EXPECT_EQ(0, Data().pressed);
         EXPECT_EQ(0, c.GetBoolean("Value")) << "an accelerator changes no Value";
     }
@@ -470,7 +476,7 @@ TEST_F(BevelInteraction, SpaceAndReturnWithFocusClickAtTheCentreWithAPause) {
     c.SetBoolean("AcceptFocus", true);
     host_.ClearLog();
     c.GainedFocus();
-    EXPECT_EQ((Texts{"invalidate", "GotFocus()"}), Sequence());
+    EXPECT_EQ((Texts{kLogInvalidate, "GotFocus()"}), Sequence());
     for (int32_t key : {32, 13}) {
         EXPECT_TRUE(c.KeyDown(key, 0x41, 0));
         // The centre of 20..80 x 10..32 is (50, 21): (30, 11) inside the button.
@@ -480,7 +486,7 @@ TEST_F(BevelInteraction, SpaceAndReturnWithFocusClickAtTheCentreWithAPause) {
     for (int32_t key : {65, 30, 31, 0, 9}) EXPECT_FALSE(c.KeyDown(key, 32, 0)) << key;
     EXPECT_EQ(Texts{}, Sequence());
     c.LostFocus();
-    EXPECT_EQ((Texts{"invalidate", "LostFocus()"}), Sequence());
+    EXPECT_EQ((Texts{kLogInvalidate, "LostFocus()"}), Sequence());
     EXPECT_FALSE(c.KeyDown(32));
     EXPECT_EQ(Texts{}, Sequence());
 }
@@ -529,7 +535,7 @@ TEST_F(BevelInteraction, HoverFollowsThePointerOnlyForTheThemedToolbarLook) {
         EXPECT_EQ(k.follows ? 1 : 0, Data().hover);
         c.MouseExit();
         EXPECT_EQ(0, Data().hover);
-        EXPECT_EQ(k.follows ? (Texts{"invalidate", "invalidate"}) : Texts{}, Sequence());
+        EXPECT_EQ(k.follows ? (Texts{kLogInvalidate, kLogInvalidate}) : Texts{}, Sequence());
         host_.Remove(c);
         button_ = nullptr;
     }

@@ -8,10 +8,11 @@
 
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 // What the timer does once the menu window shows: the keys, in order, then nothing more.
 struct MenuDriver {
@@ -72,9 +73,7 @@ TEST(BevelMenuEndToEnd, ARowChosenWithTheKeyboardBecomesMenuValueAndFiresAction)
     EXPECT_EQ(3u, harness::Platform().menus[0].items.size());
 
     host.Remove(c);
-    EXPECT_EQ(0, host.TotalHeldByPlugin());
-    EXPECT_TRUE(host.Errors().empty()) << host.Errors().front();
-    EXPECT_TRUE(harness::Platform().liveObjects.empty());
+    test_common::ExpectCleanHost(host);
 }
 
 }  // namespace

@@ -10,10 +10,16 @@
 #include "controls/bevel_button/bevel_button_data.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::kLogInvalidate;
+
+using bevel_button::BevelButtonData;
+using bevel_button::MenuRow;
+
+using harness::Texts;
 
 const char kDeleteAllRows[] = "DeleteAllRows";
 const char kAddRow[] = "AddRow(text As String)";
@@ -39,8 +45,7 @@ protected:
     void TearDown() override {
         for (HostString s : strings_) host_.Release(s);
         if (button_) host_.Remove(*button_);
-        EXPECT_EQ(0, host_.TotalHeldByPlugin());
-        EXPECT_TRUE(host_.Errors().empty()) << host_.Errors().front();
+        test_common::ExpectCleanHost(host_);
     }
 
     harness::PlacedControl& Button() {
@@ -246,10 +251,10 @@ TEST_F(BevelModel, CaptionChangeInvalidatesAndSetsTheInterpretedAccelerator) {
     harness::PlacedControl& c = Button();
     host_.ClearLog();
     c.SetString("Caption", Text("&Save"));
-    EXPECT_EQ((Texts{"invalidate", "interpret constant &Save", "accelerator &Save"}), host_.LogTexts());
+    EXPECT_EQ((Texts{kLogInvalidate, "interpret constant &Save", "accelerator &Save"}), host_.LogTexts());
     host_.ClearLog();
     c.ConstantChanging();
-    EXPECT_EQ((Texts{"invalidate", "interpret constant &Save", "accelerator &Save"}), host_.LogTexts());
+    EXPECT_EQ((Texts{kLogInvalidate, "interpret constant &Save", "accelerator &Save"}), host_.LogTexts());
     EXPECT_EQ("&Save", Read(c.GetString("Caption")));
 }
 
@@ -292,7 +297,7 @@ TEST_F(BevelModel, IntegerSettersStoreUncheckedAndInvalidate) {
         c.SetInteger(row.name, value);
         EXPECT_EQ(value, Data().*row.field) << row.name;
         EXPECT_EQ(value, c.GetInteger(row.name)) << row.name;
-        EXPECT_EQ(Texts{"invalidate"}, c.LogTexts()) << row.name;
+        EXPECT_EQ(Texts{kLogInvalidate}, c.LogTexts()) << row.name;
         value += 1000;
     }
 }
@@ -302,7 +307,7 @@ TEST_F(BevelModel, ValueStoresItsLowByteAndRedrawsWithoutAction) {
     host_.ClearLog();
     c.SetBoolean("Value", true);
     EXPECT_TRUE(c.GetBoolean("Value"));
-    EXPECT_EQ(Texts{"invalidate"}, c.LogTexts());
+    EXPECT_EQ(Texts{kLogInvalidate}, c.LogTexts());
     c.SetBoolean("Value", false);
     EXPECT_EQ(0, Data().Value);
 }

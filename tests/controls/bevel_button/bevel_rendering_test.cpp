@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bevel_drawing_fixture.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -442,9 +443,7 @@ TEST_P(BevelWithheldEntry, DrawingStaysBalanced) {
     harness::GraphicsObject* offscreen = host.NewOffscreenGraphics(70, 30, 15, 5);
     button.OffscreenRedraw(offscreen);
     host.ReleaseObject(offscreen);
-    for (const std::string& e : host.Errors()) ADD_FAILURE() << "host: " << e;
-    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "null DC: " << f;
-    EXPECT_TRUE(harness::Platform().liveObjects.empty());
+    test_common::ExpectCleanHost(host, test_common::kWhileControlsPlaced);
     host.Remove(button);
 }
 

@@ -12,6 +12,7 @@
 #include "harness/pixel_check.h"
 #include "harness/placed_control.h"
 #include "wheel_expectation.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ std::vector<std::string> None() { return {}; }
 
 class BusyWheelDrawing : public ::testing::TestWithParam<const char*> {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(None(), host.Errors());
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-        EXPECT_TRUE(harness::Platform().gdiErrors.empty());
-    }
+    void TearDown() override { test_common::ExpectCleanHost(host, test_common::kWhileControlsPlaced); }
     harness::PlacedControl& Place(HostRect bounds) { return host.Place(GetParam(), bounds); }
     uint32_t& Phase(harness::PlacedControl& c) { return c.Field<uint32_t>(4); }
 

@@ -13,23 +13,23 @@
 #include "harness/pixel_check.h"
 #include "harness/placed_control.h"
 #include "wheel_expectation.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
+using harness::kLogGraphics;
+using harness::kLogGraphicsReleased;
+
 using wheel_test::Expected;
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 const char kLookup[] = "load global method Ticks() as Integer";
 
 class BusyWheelIdle : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { Start(harness::HostOptions()); }
-    void TearDown() override {
-        EXPECT_EQ(Texts(), host->Errors());
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-        EXPECT_EQ(0, host->TotalHeldByPlugin());
-    }
+    void TearDown() override { test_common::ExpectCleanHost(*host); }
     void Start(harness::HostOptions options) {
         host.reset();
         host.reset(new harness::EmulatedHost(options));
@@ -38,7 +38,7 @@ protected:
     static uint32_t& Phase(harness::PlacedControl& c) { return c.Field<uint32_t>(4); }
     static uint32_t& LastStep(harness::PlacedControl& c) { return c.Field<uint32_t>(12); }
     // What one step logs: the drawing through a graphics of its own, released again.
-    static Texts Step() { return {"graphics", "graphics released"}; }
+    static Texts Step() { return {kLogGraphics, kLogGraphicsReleased}; }
 
     std::unique_ptr<harness::EmulatedHost> host;
 };
@@ -90,7 +90,7 @@ TEST_P(BusyWheelIdle, WithoutAClockMethodEveryIdleStepsAndAsksAgain) {
     for (int n = 0; n < 3; ++n) c.Idle();
     EXPECT_EQ(3u, Phase(c));
     EXPECT_EQ(0xFFFFFFFFu, LastStep(c));
-    const Texts once = {kLookup, "graphics", "graphics released"};
+    const Texts once = {kLookup, kLogGraphics, kLogGraphicsReleased};
     Texts expected;
     for (int n = 0; n < 3; ++n) expected.insert(expected.end(), once.begin(), once.end());
     EXPECT_EQ(expected, host->LogTexts());
@@ -109,8 +109,8 @@ TEST_P(BusyWheelIdle, ClockMethodFoundLaterIsUsedAndThenKept) {
     c.Idle();
     EXPECT_EQ(3u, Phase(c));
     EXPECT_EQ(7u, LastStep(c));
-    const Texts expected = {kLookup, "graphics", "graphics released", kLookup, "graphics", "graphics released",
-                            "graphics",  "graphics released"};
+    const Texts expected = {kLookup, kLogGraphics, kLogGraphicsReleased, kLookup, kLogGraphics, kLogGraphicsReleased,
+                            kLogGraphics,  kLogGraphicsReleased};
     EXPECT_EQ(expected, host->LogTexts());
 }
 

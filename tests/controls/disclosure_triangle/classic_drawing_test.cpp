@@ -210,7 +210,9 @@ TEST_F(DisclosureTriangleClassic, VerticalOffsetCentresByHeightOnly) {
             // The topmost outline pixel, where the table says.
             const int top = shape->open ? o.openTop : o.closedTop;
             const int x = c.bounds.left + (shape->open ? 0 : shape->triangle[0].x);
-            if (top < o.height && x < c.bounds.right) EXPECT_EQ(kOutline, host_.Pixel(x, c.bounds.top + top));
+            if (top < o.height && x < c.bounds.right) {
+                EXPECT_EQ(kOutline, host_.Pixel(x, c.bounds.top + top));
+            }
             for (int y = c.bounds.top; y < c.bounds.top + top; ++y)
                 EXPECT_EQ(kBackground, host_.Pixel(c.bounds.left + 2, y)) << "row " << y - c.bounds.top;
             Remove(c);

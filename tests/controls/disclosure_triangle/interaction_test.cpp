@@ -5,6 +5,10 @@
 namespace triangle_test {
 namespace {
 
+using harness::kLogGraphics;
+using harness::kLogGraphicsReleased;
+using harness::kLogInvalidate;
+
 class DisclosureTriangleInteraction : public TriangleTest {
 protected:
     void SetUp() override {
@@ -17,7 +21,7 @@ protected:
     bool Value(harness::PlacedControl& c) { return c.GetBoolean("Value"); }
 };
 
-const Texts kDrawnAtOnce = {"graphics", "graphics released"};
+const Texts kDrawnAtOnce = {kLogGraphics, kLogGraphicsReleased};
 
 TEST_F(DisclosureTriangleInteraction, ClickDrawsThePressAtOnceThenTogglesAndFiresAction) {
     harness::PlacedControl& c = Place();
@@ -31,14 +35,14 @@ TEST_F(DisclosureTriangleInteraction, ClickDrawsThePressAtOnceThenTogglesAndFire
     EXPECT_EQ(kDrawnAtOnce, TakeLog());
     EXPECT_EQ(shadow_, Fill()) << "the pressed look is on the window before the release";
     c.MouseUp(31, 21);
-    EXPECT_EQ((Texts{"invalidate", "Action()"}), TakeLog());
+    EXPECT_EQ((Texts{kLogInvalidate, "Action()"}), TakeLog());
     EXPECT_TRUE(Value(c));
     EXPECT_TRUE(valueSeen) << "the handler sees the new Value";
     EXPECT_FALSE(pressedSeen);
     // A second click closes it again.
     c.MouseDown(47, 37);  // the last pixel inside
     c.MouseUp(47, 37);
-    EXPECT_EQ((Texts{"graphics", "graphics released", "invalidate", "Action()"}), TakeLog());
+    EXPECT_EQ((Texts{kLogGraphics, kLogGraphicsReleased, kLogInvalidate, "Action()"}), TakeLog());
     EXPECT_FALSE(Value(c));
 }
 
@@ -50,7 +54,7 @@ TEST_F(DisclosureTriangleInteraction, DraggingOutDrawsReleasedAndAReleaseOutside
     EXPECT_EQ(face_, Fill()) << "released look drawn at once";
     c.MouseDrag(60, 60);
     c.MouseUp(60, 60);
-    EXPECT_EQ((Texts{"graphics", "graphics released", "graphics", "graphics released"}), TakeLog());
+    EXPECT_EQ((Texts{kLogGraphics, kLogGraphicsReleased, kLogGraphics, kLogGraphicsReleased}), TakeLog());
     EXPECT_FALSE(Value(c));
     EXPECT_EQ(0, c.Field<uint8_t>(kPressedOffset));
 }
@@ -62,8 +66,8 @@ TEST_F(DisclosureTriangleInteraction, DraggingBackInPressesAgainAndTheReleaseCou
     c.MouseDrag(35, 20);  // the top row is inside
     EXPECT_EQ(shadow_, Fill());
     c.MouseUp(35, 20);
-    EXPECT_EQ((Texts{"graphics", "graphics released", "graphics", "graphics released", "graphics",
-                     "graphics released", "invalidate", "Action()"}),
+    EXPECT_EQ((Texts{kLogGraphics, kLogGraphicsReleased, kLogGraphics, kLogGraphicsReleased, kLogGraphics,
+                     kLogGraphicsReleased, kLogInvalidate, "Action()"}),
               TakeLog());
     EXPECT_TRUE(Value(c));
 }
@@ -97,7 +101,7 @@ TEST_F(DisclosureTriangleInteraction, ClickWithoutAnActionHandler) {
     c.Detach("Action");
     c.MouseDown(35, 25);
     c.MouseUp(35, 25);
-    EXPECT_EQ((Texts{"graphics", "graphics released", "invalidate"}), TakeLog());
+    EXPECT_EQ((Texts{kLogGraphics, kLogGraphicsReleased, kLogInvalidate}), TakeLog());
     EXPECT_TRUE(Value(c));
 }
 
@@ -111,8 +115,8 @@ TEST_F(DisclosureTriangleInteraction, ValueSetterAlwaysFiresActionThenInvalidate
     c.SetBoolean("Value", false);
     EXPECT_FALSE(valueSeen);
     c.SetBoolean("Value", false);
-    EXPECT_EQ((Texts{"Action()", "invalidate", "Action()", "invalidate", "Action()", "invalidate", "Action()",
-                     "invalidate"}),
+    EXPECT_EQ((Texts{"Action()", kLogInvalidate, "Action()", kLogInvalidate, "Action()", kLogInvalidate, "Action()",
+                     kLogInvalidate}),
               TakeLog());
     EXPECT_EQ(0, c.hostRedrawsAfterSet) << "the row leaves redrawing to the setter";
 }
@@ -145,7 +149,7 @@ TEST_F(DisclosureTriangleInteraction, HoverFollowsEnterAndExit) {
     EXPECT_EQ(1, c.Field<uint8_t>(kHoverOffset));
     c.MouseExit();
     EXPECT_EQ(0, c.Field<uint8_t>(kHoverOffset));
-    EXPECT_EQ((Texts{"invalidate", "invalidate"}), TakeLog());
+    EXPECT_EQ((Texts{kLogInvalidate, kLogInvalidate}), TakeLog());
 }
 
 TEST_F(DisclosureTriangleInteraction, WithoutAcceptFocusNoFocusAndNoKeys) {
@@ -167,7 +171,7 @@ TEST_F(DisclosureTriangleInteraction, FocusComesAndGoesWithAcceptFocus) {
     EXPECT_EQ(1, c.Field<uint8_t>(kHasFocusOffset));
     c.LostFocus();
     EXPECT_EQ(0, c.Field<uint8_t>(kHasFocusOffset));
-    EXPECT_EQ((Texts{"invalidate", "GotFocus()", "invalidate", "LostFocus()"}), TakeLog());
+    EXPECT_EQ((Texts{kLogInvalidate, "GotFocus()", kLogInvalidate, "LostFocus()"}), TakeLog());
     EXPECT_FALSE(c.KeyDown(32)) << "focus gone: keys ignored";
 }
 
@@ -180,7 +184,7 @@ TEST_F(DisclosureTriangleInteraction, SpaceAndReturnClickWithATenMillisecondPres
         host_.AddLog(nullptr, "sleep " + std::to_string(ms));
         duringPause = Fill();
     };
-    const Texts keyClick = {"graphics", "graphics released", "sleep 10", "invalidate", "Action()"};
+    const Texts keyClick = {kLogGraphics, kLogGraphicsReleased, "sleep 10", kLogInvalidate, "Action()"};
     EXPECT_TRUE(c.KeyDown(32, 0));
     EXPECT_EQ(keyClick, TakeLog());
     EXPECT_EQ(shadow_, duringPause);

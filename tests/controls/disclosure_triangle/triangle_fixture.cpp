@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "tests/controls/lattice_triangle.h"
+#include "tests/common/clean_host.h"
 
 namespace triangle_test {
 namespace {
@@ -62,13 +63,7 @@ void TriangleTest::SetUp() {
 void TriangleTest::TearDown() {
     // Everything the host placed goes, newest first, as the host does at the end.
     while (!host_.Controls().empty()) host_.Remove(*host_.Controls().back());
-    for (const std::string& e : host_.Errors()) ADD_FAILURE() << "host: " << e;
-    for (const std::string& e : harness::Platform().gdiErrors) ADD_FAILURE() << "gdi: " << e;
-    for (const std::string& p : harness::ThemeHandleProblems()) ADD_FAILURE() << "theme: " << p;
-    EXPECT_TRUE(harness::Platform().liveObjects.empty())
-        << harness::Platform().liveObjects.size() << " GDI objects not deleted";
-    EXPECT_EQ(harness::Platform().uxthemeLoads, harness::Platform().uxthemeFrees);
-    EXPECT_EQ(0, host_.TotalHeldByPlugin());
+    test_common::ExpectCleanHost(host_, test_common::kEverything | test_common::kThemeLibraryReleased);
 }
 
 harness::PlacedControl& TriangleTest::Place(HostRect bounds) { return host_.Place("DisclosureTriangle", bounds); }

@@ -17,7 +17,7 @@
 
 namespace triangle_test {
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 const COLORREF kBackground = RGB(0x12, 0x34, 0x56);
 const COLORREF kOutline = RGB(0, 0, 0);  // the pen a fresh DC holds

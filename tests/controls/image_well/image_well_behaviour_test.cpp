@@ -7,17 +7,17 @@
 
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::kLogInvalidate;
+
+using harness::Texts;
 
 class ImageWell : public ::testing::Test {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(Texts(), host.Errors());
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-    }
+    void TearDown() override { test_common::ExpectCleanHost(host, test_common::kWhileControlsPlaced); }
     harness::PlacedControl& Place() { return host.Place("ImageWell", {20, 30, 52, 62}); }
     int DescriptionLocks(HostObject picture) { return host.Object(picture)->descriptionLocks; }
     // What the plugin holds on a picture: object locks and description locks.
@@ -111,7 +111,7 @@ TEST_F(ImageWell, AssigningKeepsOneLockAndTheDescriptionOfTheNewPicture) {
     EXPECT_EQ(0, host.TotalHeldByPlugin());
 
     // Every store asks for a redraw, and the row asks the host for one too.
-    EXPECT_EQ(Texts(4, "invalidate"), c.LogTexts());
+    EXPECT_EQ(Texts(4, kLogInvalidate), c.LogTexts());
     EXPECT_EQ(4, c.hostRedrawsAfterSet);
     host.ReleaseObject(first);
     host.ReleaseObject(second);

@@ -8,10 +8,11 @@
 #include "harness/emulated_host.h"
 #include "harness/pixel_check.h"
 #include "harness/placed_control.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 const COLORREF kBackground = RGB(0x12, 0x34, 0x56);
 const COLORREF kRimGrey = RGB(153, 153, 153);
@@ -53,9 +54,7 @@ class ImageWellDrawing : public ::testing::Test {
 protected:
     void TearDown() override {
         for (HostObject picture : pictures) host.ReleaseObject(picture);
-        EXPECT_EQ(Texts(), host.Errors());
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-        EXPECT_TRUE(harness::Platform().gdiErrors.empty());
+        test_common::ExpectCleanHost(host, test_common::kWhileControlsPlaced);
     }
     HostObject Picture(int width, int height) {
         pictures.push_back(host.NewPicture(width, height, kPictureColour));

@@ -7,8 +7,12 @@
 namespace arrows_test {
 namespace {
 
+using harness::kLogGraphics;
+using harness::kLogGraphicsReleased;
+using harness::kLogInvalidate;
+
 const char* const kBothClasses[] = {"LittleArrows", "UpDownArrows"};
-const Texts kDrawnAtOnce = {"graphics", "graphics released"};
+const Texts kDrawnAtOnce = {kLogGraphics, kLogGraphicsReleased};
 
 Texts Then(Texts a, const Texts& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -80,13 +84,13 @@ TEST_F(ArrowsBehaviour, HoldingTheUpperArrowRepeatsAfterTheDelayAtTheSpacing) {
     for (DWORD t : {16100u, 16415u, 16416u, 16420u, 16431u, 16432u, 16447u, 16448u, 16449u, 17000u})
         DragAt(c, t, 35, 24);
     c.MouseUp(35, 24);
-    EXPECT_EQ((Texts{"Up()", "graphics", "graphics released",  // the press
+    EXPECT_EQ((Texts{"Up()", kLogGraphics, kLogGraphicsReleased,  // the press
                      "drag 16100", "drag 16415",              // tick 1025: not yet past 1000 + 25
                      "drag 16416", "Up()",                    // tick 1026
                      "drag 16420", "drag 16431",              // within 15 ms of the last repeat
                      "drag 16432", "Up()",                    // 16 ms later
                      "drag 16447", "drag 16448", "Up()", "drag 16449", "drag 17000", "Up()",
-                     "graphics", "graphics released"}),       // the release
+                     kLogGraphics, kLogGraphicsReleased}),       // the release
               c.LogTexts());
 }
 
@@ -95,7 +99,7 @@ TEST_F(ArrowsBehaviour, HoldingTheLowerArrowRepeatsDown) {
     ASSERT_TRUE(c.MouseDown(35, 40));
     DragAt(c, 16415, 35, 40);
     DragAt(c, 16416, 35, 40);
-    EXPECT_EQ((Texts{"Down()", "graphics", "graphics released", "drag 16415", "drag 16416", "Down()"}),
+    EXPECT_EQ((Texts{"Down()", kLogGraphics, kLogGraphicsReleased, "drag 16415", "drag 16416", "Down()"}),
               c.LogTexts());
 }
 
@@ -129,7 +133,7 @@ TEST_F(ArrowsBehaviour, RepeatingCarriesOnAcrossTheClockWrap) {
     DragAt(c, 0xFFFFFFF0u, 35, 24);  // 31 ticks
     DragAt(c, 0x00000005u, 35, 24);  // 21 ms later, across the wrap
     DragAt(c, 0x00000100u, 35, 24);
-    EXPECT_EQ((Texts{"Up()", "graphics", "graphics released", "drag 4294967184", "drag 4294967280", "Up()",
+    EXPECT_EQ((Texts{"Up()", kLogGraphics, kLogGraphicsReleased, "drag 4294967184", "drag 4294967280", "Up()",
                      "drag 5", "Up()", "drag 256", "Up()"}),
               c.LogTexts());
 }
@@ -140,7 +144,7 @@ TEST_F(ArrowsBehaviour, AJustPressedArrowAcrossTheWrapWaitsItsDelay) {
     ASSERT_TRUE(c.MouseDown(35, 24));
     DragAt(c, 0x00000100u, 35, 24);  // 17 ticks after the press
     DragAt(c, 0x00000190u, 35, 24);  // 26 ticks
-    EXPECT_EQ((Texts{"Up()", "graphics", "graphics released", "drag 256", "drag 400", "Up()"}), c.LogTexts());
+    EXPECT_EQ((Texts{"Up()", kLogGraphics, kLogGraphicsReleased, "drag 256", "drag 400", "Up()"}), c.LogTexts());
 }
 
 // Off the pressed arrow the button is drawn released once and nothing fires; back on it,
@@ -155,10 +159,10 @@ TEST_F(ArrowsBehaviour, DraggingOffThePressedArrowAndBack) {
     DragAt(c, 16800, 35, 24);  // back
     ExpectPicture(c, ClassicPicture(1));
     DragAt(c, 16900, 35, 24);
-    EXPECT_EQ((Texts{"Up()", "graphics", "graphics released",
-                     "drag 16500", "graphics", "graphics released",
+    EXPECT_EQ((Texts{"Up()", kLogGraphics, kLogGraphicsReleased,
+                     "drag 16500", kLogGraphics, kLogGraphicsReleased,
                      "drag 16600", "drag 16700",
-                     "drag 16800", "graphics", "graphics released", "Up()",
+                     "drag 16800", kLogGraphics, kLogGraphicsReleased, "Up()",
                      "drag 16900", "Up()"}),
               c.LogTexts());
 }
@@ -242,7 +246,7 @@ TEST_F(ArrowKeys, UpAndDownKeysStepOnceWithATenMillisecondFlash) {
         harness::Platform().sleeps.clear();
 
         EXPECT_TRUE(c.KeyDown(k.charCode, 0x1234));
-        EXPECT_EQ((Texts{k.fired, "graphics", "graphics released", "Sleep 10", "graphics", "graphics released"}),
+        EXPECT_EQ((Texts{k.fired, kLogGraphics, kLogGraphicsReleased, "Sleep 10", kLogGraphics, kLogGraphicsReleased}),
                   c.LogTexts());
         EXPECT_EQ(std::vector<DWORD>{10}, harness::Platform().sleeps) << "recorded, not slept";
         EXPECT_EQ(pressed, atPause_) << "pressed during the pause";
@@ -264,7 +268,7 @@ TEST_F(ArrowKeys, ADisabledControlWithFocusStillSteps) {
     harness::PlacedControl& c = Focused();
     c.enabled = false;
     EXPECT_TRUE(c.KeyDown(31));
-    EXPECT_EQ((Texts{"Down()", "graphics", "graphics released", "Sleep 10", "graphics", "graphics released"}),
+    EXPECT_EQ((Texts{"Down()", kLogGraphics, kLogGraphicsReleased, "Sleep 10", kLogGraphics, kLogGraphicsReleased}),
               c.LogTexts());
 }
 
@@ -304,7 +308,7 @@ TEST_F(ArrowsBehaviour, UpDownArrowsTakesFocusOnlyWithAcceptFocus) {
     EXPECT_EQ(1, c.Field<uint8_t>(5)) << "hasFocus";
     c.LostFocus();
     EXPECT_FALSE(c.KeyDown(30));
-    EXPECT_EQ((Texts{"invalidate", "GainedFocus()", "invalidate", "LostFocus()"}), c.LogTexts());
+    EXPECT_EQ((Texts{kLogInvalidate, "GainedFocus()", kLogInvalidate, "LostFocus()"}), c.LogTexts());
 }
 
 // ---- The rows the host reads ----------------------------------------------------------------

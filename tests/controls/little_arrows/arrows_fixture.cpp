@@ -1,4 +1,5 @@
 #include "arrows_fixture.h"
+#include "tests/common/clean_host.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -138,15 +139,10 @@ Picture DisabledClassicPicture() { return Picture(std::begin(kDisabled), std::en
 ArrowsTest::ArrowsTest() : host_(new harness::EmulatedHost()) {}
 
 void ArrowsTest::TearDown() {
-    for (const std::string& e : host_->Errors()) ADD_FAILURE() << "host: " << e;
-    EXPECT_EQ(0, host_->TotalHeldByPlugin()) << "host references still held";
-    EXPECT_TRUE(harness::Platform().liveObjects.empty())
-        << harness::Platform().liveObjects.size() << " GDI objects not deleted";
+    using namespace test_common;
+    ExpectCleanHost(*host_, kNoHostErrors | kReferencesGivenBack | kGdiObjectsDeleted);
     host_.reset();  // destroys the controls still placed
-    for (const std::string& e : harness::Platform().gdiErrors) ADD_FAILURE() << "gdi: " << e;
-    for (const std::string& f : harness::Platform().nullDcCalls) ADD_FAILURE() << "drew through a null DC: " << f;
-    for (const std::string& p : harness::ThemeHandleProblems()) ADD_FAILURE() << "theme: " << p;
-    EXPECT_EQ(harness::Platform().uxthemeLoads, harness::Platform().uxthemeFrees) << "uxtheme.dll loads given back";
+    ExpectCleanPlatform(kNoGdiErrors | kNoNullDcDrawing | kThemeHandlesClosed | kThemeLibraryReleased);
 }
 
 harness::PlacedControl& ArrowsTest::Place(const char* className, HostRect bounds) {

@@ -16,7 +16,7 @@
 
 namespace arrows_test {
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 const COLORREF kBackground = RGB(0x12, 0x34, 0x56);  // the emulated window's background
 

@@ -86,7 +86,9 @@ TEST_F(ClassicArrows, NothingOutsideTheThirteenByTwentyThreeArea) {
     ExpectPicture(c, ClassicPicture(0));
     for (int y = 10; y < 60; ++y)
         for (int x = 10; x < 50; ++x)
-            if (x >= 23 || y >= 33) ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
+            if (x >= 23 || y >= 33) {
+                ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
+            }
 }
 
 // A control smaller than the arrows shows the part that fits and nothing beside it (seen
@@ -106,7 +108,8 @@ TEST_F(ClassicArrows, ASmallControlShowsOnlyThePartInsideIt) {
 }
 
 // Without a region to keep the drawing to the bounds (GDI refused it), a control that
-// holds the whole arrows still shows them; a smaller one shows nothing rather than spill.
+// holds the whole arrows still shows them (it asks for no region: nothing needs clipping);
+// a smaller one shows nothing rather than spill.
 TEST_F(ClassicArrows, WithoutClippingOnlyArrowsThatFitAreDrawn) {
     harness::PlacedControl& fits = Place("LittleArrows", {20, 30, 43, 43});
     harness::PlacedControl& small = Place("LittleArrows", {20, 60, 42, 73});  // one row short
@@ -118,7 +121,7 @@ TEST_F(ClassicArrows, WithoutClippingOnlyArrowsThatFitAreDrawn) {
     };
     fits.Redraw();
     small.Redraw();
-    ASSERT_EQ(2u, refused.size()) << "one region per drawing, to clip with";
+    ASSERT_EQ(1u, refused.size()) << "a region only where the arrows overflow the bounds";
     harness::Platform().failCreate = nullptr;
     ExpectPicture(fits, ClassicPicture(0));
     for (int y = 10; y < 50; ++y)

@@ -10,6 +10,8 @@
 namespace arrows_test {
 namespace {
 
+using harness::kLogInvalidate;
+
 // Part and state of one button drawn; the rectangle follows from the part.
 struct Drawn {
     int part;
@@ -196,7 +198,7 @@ TEST_F(ThemedArrows, HoverFollowsThePointer) {
     c.MouseMove(35, 24);
     c.MouseExit();
     EXPECT_EQ(0, c.Field<uint8_t>(20));
-    EXPECT_EQ(Texts(7, "invalidate"), c.LogTexts());
+    EXPECT_EQ(Texts(7, kLogInvalidate), c.LogTexts());
 }
 
 // ---- The class-wide handle --------------------------------------------------------------

@@ -8,10 +8,13 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "system_colour_change.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::kLogInvalidate;
+
+using harness::Texts;
 
 const COLORREF kBackground = RGB(0x12, 0x34, 0x56);
 const COLORREF kBlack = RGB(0, 0, 0);
@@ -52,20 +55,17 @@ COLORREF PanelPixel(Look look, int w, int h, int x, int y) {
 
 class Placard : public ::testing::Test {
 protected:
-    void TearDown() override {
-        for (const std::string& e : host_.Errors()) ADD_FAILURE() << e;
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-        EXPECT_EQ(0, host_.TotalHeldByPlugin());
-    }
+    void TearDown() override { test_common::ExpectCleanHost(host_); }
 
     // The window around and under the control, against the panel's pixels.
     void ExpectPanel(const harness::PlacedControl& c, Look look) {
         const int w = c.bounds.right - c.bounds.left, h = c.bounds.bottom - c.bounds.top;
         for (int y = c.bounds.top - 2; y < c.bounds.bottom + 2; ++y)
             for (int x = c.bounds.left - 2; x < c.bounds.right + 2; ++x)
-                if (x >= 0 && y >= 0)
+                if (x >= 0 && y >= 0) {
                     ASSERT_EQ(PanelPixel(look, w, h, x - c.bounds.left, y - c.bounds.top), host_.Pixel(x, y))
-                    << "enabled " << look.enabled << " value " << look.value << " at " << x << "," << y;
+                        << "enabled " << look.enabled << " value " << look.value << " at " << x << "," << y;
+                }
     }
 
     harness::EmulatedHost host_;
@@ -166,7 +166,7 @@ TEST_F(Placard, ValueStartsFalseAndItsSetterStoresTheLowByteAndAsksForARedraw) {
         setter(c.Instance(), row->param, values[i]);
         EXPECT_EQ(stored[i], c.Field<uint8_t>(8)) << values[i];
     }
-    EXPECT_EQ((Texts{"invalidate", "invalidate", "invalidate", "invalidate"}), c.LogTexts());
+    EXPECT_EQ((Texts{kLogInvalidate, kLogInvalidate, kLogInvalidate, kLogInvalidate}), c.LogTexts());
 }
 
 TEST_F(Placard, MouseGoesToTheEventsRelativeToThePanelWhateverItsState) {

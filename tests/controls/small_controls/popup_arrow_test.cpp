@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "controls/popup_arrow/draw_popup_arrow.h"
+#include "support/popup_triangle.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/controls/lattice_triangle.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
-typedef std::vector<std::string> Texts;
+using harness::Texts;
 
 const COLORREF kBackground = RGB(0x12, 0x34, 0x56);
 const COLORREF kBlack = RGB(0, 0, 0);
@@ -29,10 +30,7 @@ const Vertex kFacings[8][3] = {
 
 class PopupArrow : public ::testing::Test {
 protected:
-    void TearDown() override {
-        EXPECT_TRUE(host_.Errors().empty()) << host_.Errors().front();
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-    }
+    void TearDown() override { test_common::ExpectCleanHost(host_, test_common::kWhileControlsPlaced); }
     harness::PlacedControl& Place(HostRect bounds = {20, 30, 40, 50}) { return host_.Place("PopupArrow", bounds); }
 
     // Every pixel of the control against the shape: edges black, the inside in fill,
@@ -96,7 +94,7 @@ TEST_F(PopupArrow, FacingOutsideTheEightCodesDrawsNothing) {
                 ASSERT_EQ(kBackground, host_.Pixel(x, y)) << facing << " at " << x << "," << y;
     }
     POINT vertices[3] = {{7, 7}, {7, 7}, {7, 7}};
-    EXPECT_FALSE(PopupArrowVertices(8, 0, 0, vertices));
+    EXPECT_FALSE(support::PopupTriangleVertices(8, 0, 0, vertices));
     EXPECT_EQ(7, vertices[0].x);
 }
 

@@ -5,6 +5,7 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "system_colour_change.h"
+#include "tests/common/clean_host.h"
 
 namespace {
 
@@ -77,10 +78,7 @@ COLORREF Expected(const SeparatorCase& c, int x, int y, bool onlyInside) {
 
 class Separator : public ::testing::TestWithParam<SeparatorCase> {
 protected:
-    void TearDown() override {
-        for (const std::string& e : host_.Errors()) ADD_FAILURE() << e;
-        EXPECT_TRUE(harness::Platform().liveObjects.empty());
-    }
+    void TearDown() override { test_common::ExpectCleanHost(host_, test_common::kWhileControlsPlaced); }
 
     // An offscreen redraw through a graphics whose origin is (50, 20), which the separator
     // must not apply.

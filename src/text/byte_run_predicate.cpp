@@ -1,10 +1,10 @@
-#include "text/byte_run_test.h"
+#include "text/byte_run_predicate.h"
 
 #include <string.h>
 
 namespace text {
 
-bool SevenBitTest::Test(const uint8_t* bytes, uint32_t count) const {
+bool SevenBitPredicate::Holds(const uint8_t* bytes, uint32_t count) const {
     uint32_t i = 0;
     uint32_t high = 0;
     for (; i + 4 <= count; i += 4) {
@@ -17,10 +17,10 @@ bool SevenBitTest::Test(const uint8_t* bytes, uint32_t count) const {
     return high == 0;
 }
 
-const SevenBitTest& SevenBitTest::Instance() {
+const SevenBitPredicate& SevenBitPredicate::Instance() {
     // First use initialises it; the plugin is built with -fno-threadsafe-statics, which is safe
     // because the host calls the plugin on its one user-interface thread only.
-    static const SevenBitTest instance{};
+    static const SevenBitPredicate instance{};
     return instance;
 }
 

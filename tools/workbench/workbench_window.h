@@ -20,13 +20,13 @@
 
 namespace workbench {
 
-class BenchWindow {
+class WorkbenchWindow {
 public:
-    // `signalName`: a named event set once the bench is shown and after each sync message.
-    explicit BenchWindow(const std::wstring& signalName);
-    ~BenchWindow();
-    BenchWindow(const BenchWindow&) = delete;
-    BenchWindow& operator=(const BenchWindow&) = delete;
+    // `signalName`: a named event set once the workbench is shown and after each sync message.
+    explicit WorkbenchWindow(const std::wstring& signalName);
+    ~WorkbenchWindow();
+    WorkbenchWindow(const WorkbenchWindow&) = delete;
+    WorkbenchWindow& operator=(const WorkbenchWindow&) = delete;
 
     bool Create(int showCommand);
     HWND Handle() const { return hwnd_; }

@@ -1,12 +1,12 @@
-#include "bench_window.h"
+#include "workbench_window.h"
 
 #include <string.h>
 
 #include <algorithm>
 
-#include "bench_layout.h"
-#include "bench_protocol.h"
 #include "classic_version.h"
+#include "workbench_layout.h"
+#include "workbench_protocol.h"
 #include "harness/platform_hooks.h"
 #include "support/gdi_guards.h"
 #include "tools/common/visual_styles.h"
@@ -46,20 +46,20 @@ private:
 
 }  // namespace
 
-BenchWindow::BenchWindow(const std::wstring& signalName) : signalName_(signalName) {}
+WorkbenchWindow::WorkbenchWindow(const std::wstring& signalName) : signalName_(signalName) {}
 
-BenchWindow::~BenchWindow() {
+WorkbenchWindow::~WorkbenchWindow() {
     host_.reset();
     if (shot_) CloseHandle(shot_);
     if (statusFont_) DeleteObject(statusFont_);
 }
 
-UINT BenchWindow::SyncMessage() {
+UINT WorkbenchWindow::SyncMessage() {
     static const UINT message = RegisterWindowMessageW(kSyncMessageName);
     return message;
 }
 
-bool BenchWindow::Create(int showCommand) {
+bool WorkbenchWindow::Create(int showCommand) {
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = Proc;
@@ -70,22 +70,22 @@ bool BenchWindow::Create(int showCommand) {
     RegisterClassExW(&wc);
 
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT frame = {0, 0, kBenchWidth + kInspectorWidth + 16, kBenchHeight + kStatusHeight + kEventLogHeight};
+    RECT frame = {0, 0, kWorkbenchWidth + kInspectorWidth + 16, kWorkbenchHeight + kStatusHeight + kEventLogHeight};
     AdjustWindowRect(&frame, style, FALSE);
     hwnd_ = CreateWindowExW(0, kWindowClass, L"ClassicControls " CLASSIC_VERSION_WIDE L" workbench", style, 40, 40, frame.right - frame.left,
                             frame.bottom - frame.top, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd_) return false;
     statusFont_ = UiFont();
-    status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 6, kBenchHeight + 4,
-                              kBenchWidth - 12, kStatusHeight - 8, hwnd_, reinterpret_cast<HMENU>(kStatusId),
+    status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 6, kWorkbenchHeight + 4,
+                              kWorkbenchWidth - 12, kStatusHeight - 8, hwnd_, reinterpret_cast<HMENU>(kStatusId),
                               wc.hInstance, nullptr);
     SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
     eventLog_ = CreateWindowExW(0, L"LISTBOX", L"",
                                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL,
-                                6, kBenchHeight + kStatusHeight, kBenchWidth - 12, kEventLogHeight - 6, hwnd_,
+                                6, kWorkbenchHeight + kStatusHeight, kWorkbenchWidth - 12, kEventLogHeight - 6, hwnd_,
                                 reinterpret_cast<HMENU>(kEventLogId), wc.hInstance, nullptr);
     SendMessageW(eventLog_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
-    inspector_.Create(hwnd_, kBenchWidth + 8, 8, kInspectorWidth, statusFont_);
+    inspector_.Create(hwnd_, kWorkbenchWidth + 8, 8, kInspectorWidth, statusFont_);
 
     // A real host: real pauses, real keys, real menus.
     const bool themed = tools::VisualStylesActive();
@@ -102,10 +102,10 @@ bool BenchWindow::Create(int showCommand) {
     return true;
 }
 
-void BenchWindow::StartHost(bool themed) {
+void WorkbenchWindow::StartHost(bool themed) {
     harness::HostOptions options;
-    options.windowWidth = kBenchWidth;
-    options.windowHeight = kBenchHeight;
+    options.windowWidth = kWorkbenchWidth;
+    options.windowHeight = kWorkbenchHeight;
     options.windowBackground = GetSysColor(COLOR_BTNFACE);
     options.hostWindow = hwnd_;
     options.defaultCaption = "Button";
@@ -122,7 +122,7 @@ void BenchWindow::StartHost(bool themed) {
     inspector_.Attach(host_.get(), controls_, names_);
 }
 
-void BenchWindow::Restart(bool themed) {
+void WorkbenchWindow::Restart(bool themed) {
     if (depth_ > 0) return;
     inspector_.Detach();
     tracking_ = hover_ = focus_ = nullptr;
@@ -134,12 +134,12 @@ void BenchWindow::Restart(bool themed) {
     host_.reset();
     log_.ForgetControls();
     StartHost(themed);
-    RECT bench = {0, 0, kBenchWidth, kBenchHeight};
-    InvalidateRect(hwnd_, &bench, FALSE);
+    RECT workbench = {0, 0, kWorkbenchWidth, kWorkbenchHeight};
+    InvalidateRect(hwnd_, &workbench, FALSE);
     AppendToEventLog({std::string("-- the controls restarted, visual styles ") + (themed ? "on" : "off") + " --"});
 }
 
-void BenchWindow::Command(int id, int code) {
+void WorkbenchWindow::Command(int id, int code) {
     if (depth_ > 0 || !host_) return;
     InspectorPane::Outcome outcome;
     {
@@ -159,7 +159,7 @@ void BenchWindow::Command(int id, int code) {
     Settle();
 }
 
-void BenchWindow::AppendToEventLog(const std::vector<std::string>& lines) {
+void WorkbenchWindow::AppendToEventLog(const std::vector<std::string>& lines) {
     if (lines.empty() || !eventLog_) return;
     SendMessageW(eventLog_, WM_SETREDRAW, FALSE, 0);
     for (const std::string& line : lines) SendMessageW(eventLog_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
@@ -170,8 +170,8 @@ void BenchWindow::AppendToEventLog(const std::vector<std::string>& lines) {
     InvalidateRect(eventLog_, nullptr, TRUE);
 }
 
-void BenchWindow::PlaceControls() {
-    for (const BenchItem& item : BenchItems()) {
+void WorkbenchWindow::PlaceControls() {
+    for (const WorkbenchItem& item : WorkbenchItems()) {
         PluginCall call(depth_);
         harness::PlacedControl& control = host_->Place(item.className, item.bounds);
         const ControlDefinition& d = control.Definition();
@@ -185,13 +185,13 @@ void BenchWindow::PlaceControls() {
     Settle();
 }
 
-void BenchWindow::DrawLabels() {
+void WorkbenchWindow::DrawLabels() {
     HDC dc = host_->WindowSurface().Dc();
     gdi::Font font(UiFont());
     gdi::Selection selection(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    for (const BenchItem& item : BenchItems()) {
+    for (const WorkbenchItem& item : WorkbenchItems()) {
         RECT r = {item.bounds.left, item.bounds.bottom + 3, item.bounds.left + kColumn - 8, item.bounds.bottom + 17};
         std::wstring text = Wide(item.name);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -199,13 +199,13 @@ void BenchWindow::DrawLabels() {
     GdiFlush();
 }
 
-harness::PlacedControl* BenchWindow::ControlAt(int x, int y) const {
+harness::PlacedControl* WorkbenchWindow::ControlAt(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
         if (Inside((*it)->bounds, x, y)) return *it;
     return nullptr;
 }
 
-void BenchWindow::MouseDown(int x, int y) {
+void WorkbenchWindow::MouseDown(int x, int y) {
     lastMouse_ = {x, y};
     buttonDown_ = true;
     SetFocus(hwnd_);  // the keys go to the controls again, not to the inspector
@@ -229,7 +229,7 @@ void BenchWindow::MouseDown(int x, int y) {
     Settle();
 }
 
-void BenchWindow::MouseMove(int x, int y) {
+void WorkbenchWindow::MouseMove(int x, int y) {
     lastMouse_ = {x, y};
     if (buttonDown_) {
         if (tracking_) {
@@ -254,7 +254,7 @@ void BenchWindow::MouseMove(int x, int y) {
     Settle();
 }
 
-void BenchWindow::MouseUp(int x, int y) {
+void WorkbenchWindow::MouseUp(int x, int y) {
     lastMouse_ = {x, y};
     buttonDown_ = false;
     if (tracking_) {
@@ -267,7 +267,7 @@ void BenchWindow::MouseUp(int x, int y) {
     Settle();
 }
 
-void BenchWindow::MouseLeft() {
+void WorkbenchWindow::MouseLeft() {
     if (!hover_ || buttonDown_) return;
     {
         PluginCall call(depth_);
@@ -277,7 +277,7 @@ void BenchWindow::MouseLeft() {
     Settle();
 }
 
-void BenchWindow::MoveFocus(harness::PlacedControl* next) {
+void WorkbenchWindow::MoveFocus(harness::PlacedControl* next) {
     if (next == focus_) return;
     PluginCall call(depth_);
     if (focus_) focus_->LostFocus();
@@ -285,7 +285,7 @@ void BenchWindow::MoveFocus(harness::PlacedControl* next) {
     if (focus_) focus_->GainedFocus();
 }
 
-void BenchWindow::Tab(bool backwards) {
+void WorkbenchWindow::Tab(bool backwards) {
     std::vector<harness::PlacedControl*> order;
     {
         PluginCall call(depth_);
@@ -301,7 +301,7 @@ void BenchWindow::Tab(bool backwards) {
     Settle();
 }
 
-void BenchWindow::Key(int charCode, int keyCode) {
+void WorkbenchWindow::Key(int charCode, int keyCode) {
     if (focus_) {
         PluginCall call(depth_);
         focus_->KeyDown(charCode, keyCode, 0);
@@ -309,7 +309,7 @@ void BenchWindow::Key(int charCode, int keyCode) {
     Settle();
 }
 
-bool BenchWindow::Accelerator(int key) {
+bool WorkbenchWindow::Accelerator(int key) {
     for (harness::PlacedControl* c : controls_) {
         auto it = log_.Accelerators().find(c->Instance());
         if (it == log_.Accelerators().end() || it->second != key) continue;
@@ -322,7 +322,7 @@ bool BenchWindow::Accelerator(int key) {
     return false;
 }
 
-void BenchWindow::IdleTick() {
+void WorkbenchWindow::IdleTick() {
     if (depth_ > 0) return;
     host_->ticks = static_cast<int32_t>(static_cast<unsigned long long>(GetTickCount()) * 60 / 1000);
     {
@@ -334,7 +334,7 @@ void BenchWindow::IdleTick() {
     Settle();
 }
 
-void BenchWindow::Settle() {
+void WorkbenchWindow::Settle() {
     log_.Take(*host_, names_, instances_);
     for (ControlInstance instance : log_.TakeInvalidated()) {
         harness::PlacedControl* control = host_->ControlOf(instance);
@@ -353,15 +353,16 @@ void BenchWindow::Settle() {
             inspector_.Refresh();
         }
     }
-    // The bench runs for long: keep the hooks' records from growing without end.
+    // The workbench runs for long: keep the hooks' records from growing without end.
     harness::PlatformState& platform = harness::Platform();
     platform.themeCalls.clear();
     platform.menus.clear();
     platform.sleeps.clear();
     platform.keyStateQueries.clear();
+    platform.debugOutput.clear();
 }
 
-void BenchWindow::Paint() {
+void WorkbenchWindow::Paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
     // A repaint that arrives inside a pop-up menu's loop shows the surface as it is.
@@ -386,13 +387,13 @@ void BenchWindow::Paint() {
     // status line, the event log and the inspector.
     RECT client;
     GetClientRect(hwnd_, &client);
-    const RECT below = {0, kBenchHeight, kBenchWidth, client.bottom}, beside = {kBenchWidth, 0, client.right, client.bottom};
+    const RECT below = {0, kWorkbenchHeight, kWorkbenchWidth, client.bottom}, beside = {kWorkbenchWidth, 0, client.right, client.bottom};
     gdi::Brush face = gdi::SolidBrush(GetSysColor(COLOR_BTNFACE));
     for (const RECT& r : {below, beside}) {
         RECT part;
         if (IntersectRect(&part, &r, &ps.rcPaint)) FillRect(dc, &part, face.Get());
     }
-    const int right = std::min<int>(ps.rcPaint.right, kBenchWidth), bottom = std::min<int>(ps.rcPaint.bottom, kBenchHeight);
+    const int right = std::min<int>(ps.rcPaint.right, kWorkbenchWidth), bottom = std::min<int>(ps.rcPaint.bottom, kWorkbenchHeight);
     if (right > ps.rcPaint.left && bottom > ps.rcPaint.top)
         BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, right - ps.rcPaint.left, bottom - ps.rcPaint.top, surface,
                ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
@@ -400,7 +401,7 @@ void BenchWindow::Paint() {
     if (depth_ == 0) Settle();
 }
 
-void BenchWindow::ShowSurface(const RECT& rect) {
+void WorkbenchWindow::ShowSurface(const RECT& rect) {
     HDC dc = GetDC(hwnd_);
     GdiFlush();
     BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, host_->WindowSurface().Dc(),
@@ -408,7 +409,7 @@ void BenchWindow::ShowSurface(const RECT& rect) {
     ReleaseDC(hwnd_, dc);
 }
 
-void BenchWindow::Signal() {
+void WorkbenchWindow::Signal() {
     if (signalName_.empty()) return;
     HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, signalName_.c_str());
     if (!event) return;
@@ -416,7 +417,7 @@ void BenchWindow::Signal() {
     CloseHandle(event);
 }
 
-void BenchWindow::Shoot() {
+void WorkbenchWindow::Shoot() {
     if (signalName_.empty()) return;
     RECT client;
     GetClientRect(hwnd_, &client);
@@ -450,17 +451,17 @@ void BenchWindow::Shoot() {
     UnmapViewOfFile(view);
 }
 
-LRESULT CALLBACK BenchWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK WorkbenchWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* self = reinterpret_cast<BenchWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = reinterpret_cast<WorkbenchWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self || !self->host_) return DefWindowProcW(hwnd, message, wParam, lParam);
     return self->Handle(message, wParam, lParam);
 }
 
-LRESULT BenchWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WorkbenchWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
     switch (message) {
         case WM_PAINT: Paint(); return 0;

@@ -9,21 +9,21 @@
 
 namespace workbench {
 
-typedef void (*BenchSetup)(harness::EmulatedHost& host, harness::PlacedControl& control);
+typedef void (*WorkbenchSetup)(harness::EmulatedHost& host, harness::PlacedControl& control);
 
-struct BenchItem {
+struct WorkbenchItem {
     const char* name;       // shown in the status line and under the control
     const char* className;
     HostRect bounds;        // top, left, bottom, right in the window
-    BenchSetup setup;       // null: the control as placed
+    WorkbenchSetup setup;       // null: the control as placed
 };
 
-const std::vector<BenchItem>& BenchItems();
+const std::vector<WorkbenchItem>& WorkbenchItems();
 
 // The size of the area the controls live in, and the width of one column of it: room for
 // the longest label.
 const int kColumn = 125;
-const int kBenchWidth = 530;
-const int kBenchHeight = 250;
+const int kWorkbenchWidth = 530;
+const int kWorkbenchHeight = 250;
 
 }  // namespace workbench

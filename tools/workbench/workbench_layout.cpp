@@ -1,4 +1,4 @@
-#include "bench_layout.h"
+#include "workbench_layout.h"
 
 #include <string>
 
@@ -65,10 +65,10 @@ HostRect At(int left, int top, int width, int height) {
 
 }  // namespace
 
-const std::vector<BenchItem>& BenchItems() {
+const std::vector<WorkbenchItem>& WorkbenchItems() {
     // Four columns kColumn apart, so that every label fits under its control.
     const int c0 = 20, c1 = c0 + kColumn, c2 = c1 + kColumn, c3 = c2 + kColumn;
-    static const std::vector<BenchItem> items = {
+    static const std::vector<WorkbenchItem> items = {
         {"PushButton", "BevelButton", At(c0, 20, 80, 24), PushButton},
         {"ToggleButton", "BevelButton", At(c1, 20, 80, 24), ToggleButton},
         {"MenuButton", "BevelButton", At(c2, 20, 80, 24), MenuButton},
