@@ -49,6 +49,8 @@ HPEN WINAPI HookCreatePenIndirect(const LOGPEN* pen) {
 HPEN WINAPI HookExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD count, const DWORD* dashes) {
     REAL("gdi32.dll", ExtCreatePen);
     if (Fails("pen")) return nullptr;
+    // Windows 95, 98 and Me know no alternate-pixel pen and refuse to make one.
+    if (g_state->reportWindows9x && (style & PS_STYLE_MASK) == PS_ALTERNATE) return nullptr;
     return static_cast<HPEN>(Track(real(style, width, brush, count, dashes), "pen"));
 }
 HBRUSH WINAPI HookCreateSolidBrush(COLORREF colour) {

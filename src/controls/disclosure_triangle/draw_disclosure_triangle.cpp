@@ -20,6 +20,21 @@ int ExpandState(const DisclosureTriangleLook& look) {
 
 typedef DisclosureTriangleLook Look;
 
+// Every other pixel of the ring, one by one, from its top-left corner on: the same dots
+// where no alternate-pixel pen can be had. Windows 95, 98 and Me have no such pen style,
+// and GDI refuses any pen when the process is out of handles; the ring must show anyway.
+void SetRingDots(HDC dc, const RECT& ring, COLORREF colour) {
+    const int phase = (ring.left + ring.top) & 1;
+    for (int x = ring.left; x < ring.right; ++x) {
+        if (((x + ring.top) & 1) == phase) SetPixelV(dc, x, ring.top, colour);
+        if (((x + ring.bottom - 1) & 1) == phase) SetPixelV(dc, x, ring.bottom - 1, colour);
+    }
+    for (int y = ring.top + 1; y < ring.bottom - 1; ++y) {
+        if (((ring.left + y) & 1) == phase) SetPixelV(dc, ring.left, y, colour);
+        if (((ring.right - 1 + y) & 1) == phase) SetPixelV(dc, ring.right - 1, y, colour);
+    }
+}
+
 // The focus ring: the system's dotted focus rectangle as it shows on the button face, its
 // dots set rather than inverted. Nothing is erased before a drawing, so an inverting ring
 // drawn over the dots of the previous one would take them away again: the ring must show
@@ -27,9 +42,13 @@ typedef DisclosureTriangleLook Look;
 // system's alternate-pixel pen around the rectangle, in the colour inverting the face gives.
 void DrawDottedRing(HDC dc, const RECT& ring) {
     if (IsRectEmpty(&ring)) return;
-    LOGBRUSH dots = {BS_SOLID, GetSysColor(COLOR_BTNFACE) ^ 0x00FFFFFF, 0};
+    const COLORREF colour = GetSysColor(COLOR_BTNFACE) ^ 0x00FFFFFF;
+    LOGBRUSH dots = {BS_SOLID, colour, 0};
     gdi::Pen pen(ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &dots, 0, nullptr));
-    if (!pen) return;
+    if (!pen) {
+        SetRingDots(dc, ring, colour);
+        return;
+    }
     gdi::Selection selectedPen(dc, pen.Get());
     gdi::Selection selectedBrush(dc, GetStockObject(NULL_BRUSH));
     const int mode = SetROP2(dc, R2_COPYPEN);
