@@ -29,7 +29,7 @@ size_t ActionsPerWorld() { return Setting("CLASSIC_RANDOM_ACTIONS", 60); }
 
 hardening::Verdict RunAsConfigured(const hardening::World& world, const std::vector<size_t>& chosen,
                        const hardening::WorldStrength& strength) {
-    return strength.isolate ? hardening::RunWorldIsolated(world, chosen, strength)
+    return strength.isolate ? hardening::RunWorldIsolated(world, chosen)
                             : hardening::RunWorld(world, chosen, strength);
 }
 

@@ -751,7 +751,7 @@ bool ParseReplay(const std::string& text, uint32_t* seed, std::vector<size_t>* c
     return true;
 }
 
-Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen, const WorldStrength&) {
+Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen) {
     char exe[MAX_PATH] = {0};
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
     char verdictFile[MAX_PATH] = {0};

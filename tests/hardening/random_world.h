@@ -78,8 +78,9 @@ struct Verdict {
 // Stops at the first action with a finding.
 Verdict RunWorld(const World& world, const std::vector<size_t>& chosen, const WorldStrength& strength);
 
-// The same in a child process of this executable (see RandomHost.Replay).
-Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen, const WorldStrength& strength);
+// The same in a child process of this executable (see RandomHost.Replay). The child reads
+// its strength from the environment it inherits, as this process did.
+Verdict RunWorldIsolated(const World& world, const std::vector<size_t>& chosen);
 
 // Delta minimisation: a shortest sublist of `failing` for which `fails` still holds (no
 // single action can be left out of the result), within `budget` runs.
