@@ -6,6 +6,8 @@ namespace text {
 
 // Both converters read and write through the loop's own pointers (Convert); runs of bytes
 // below 0x80 go through CopyAsciiRun, runs of kanji through the pair tables, two at a time.
+// EucJpToShiftJis first takes what it can through ConvertUsualEucJp, which keeps mixed text
+// off the branches between character kinds; its general loop does the rest.
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The JIS row and cell arithmetic as two tables, one load per character for the converters'
 // runs of kanji: on real text a table lookup costs less than even branch-free arithmetic.
-// Both are built from JisToShiftJis and ShiftJisToJis, so they give exactly what those give.
+// Both are built from JisToShiftJis and ShiftJisToJis, so they give exactly what those give;
+// the first has rows for EUC-JP's other kinds of character too, so that one load converts
+// any of them.
 #pragma once
 
 #include <stdint.h>
