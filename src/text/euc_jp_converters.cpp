@@ -6,11 +6,92 @@ namespace text {
 
 // Both converters read and write through the loop's own pointers (Convert); runs of bytes
 // below 0x80 go through CopyAsciiRun, runs of kanji through the pair tables, two at a time.
+// EucJpToShiftJis first takes what it can through ConvertUsualEucJp, which keeps mixed text
+// off the branches between character kinds; its general loop does the rest.
+
+namespace {
+
+// What one EUC-JP character, at the low two bytes of x, gives in Shift-JIS: one table load
+// whatever its kind, no branch on it (on mixed text the kind of the next character changes
+// every few bytes, and a branch on it mispredicts more often than not). An ASCII byte's row
+// is all 0 and the bytes themselves are added in (the second is junk the caller writes
+// over). JisPairTables::kOther for a character that is none of ASCII, a pair or a
+// half-width katakana. pair is 1 when the character gives two bytes, else 0.
+inline uint32_t EucJpCharacter(uint32_t x, uint32_t& pair) {
+    uint32_t b = x & 0xFF;
+    uint32_t entry = g_jisPairTables.eucJpToShiftJis[g_jisPairTables.eucRow[b] + g_jisPairTables.eucColumn[x >> 8 & 0xFF]];
+    pair = entry >> 8 != 0;
+    return entry | (x & 0xFFFF & ((b >> 7) - 1));
+}
+
+// Converts the usual characters (ASCII, pairs, half-width katakana) from p, a block of 32
+// bytes at a time while a block and a word remain. The top bits of the block decide once for
+// all of it: all clear, a run of ASCII copied a word at a time; all set, a run of pairs
+// mapped two at a time (mostly kanji text); else the block's characters two per round,
+// without a branch on their kinds. The decision is made per block, not per character, so
+// it mispredicts at most once a block, and not at all on text that keeps to one kind.
+// Returns at the end of a run (what interrupts a long run is left to the general loop,
+// whose branches follow text that keeps a pattern), and before a round holding a character
+// of none of the usual kinds.
+inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o) {
+    constexpr int kBlock = 32;
+    // Just after a run the text may well go back to it soon: the first rounds go a word or
+    // two, the rest a block.
+    int roundBytes = 8;
+    while (end - p >= kBlock + 4) {
+        uint32_t all = ~0u, any = 0;
+        for (int i = 0; i < kBlock; i += 4) {
+            uint32_t w = LoadWord(p + i);
+            all &= w;
+            any |= w;
+        }
+        if (!AnyHighByte(any)) {
+            for (uint32_t w; end - p >= 4 && !AnyHighByte(w = LoadWord(p)); p += 4, o += 4) StoreWord(o, w);
+            return;
+        }
+        if ((all & 0x80808080u) == 0x80808080u) {
+            const uint8_t* start = p;
+            for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
+                StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
+            if (p != start) return;
+            // else a single shift or another high byte comes first
+        }
+        // Where the next round starts depends on the top bits of the word alone, so the
+        // loop's own chain stays short and the mapping hangs off it. Stores are
+        // unconditional: the word as it is (right when it is all ASCII), then each
+        // character's two bytes over it, and o moves by what was meant; that is safe as
+        // the output never runs ahead of the input.
+        const uint8_t* const stop = p + roundBytes;
+        roundBytes = kBlock;
+        while (p < stop) {
+            uint32_t w = LoadWord(p);
+            // A first byte from 0x80 takes two bytes; the second character starts after it.
+            uint32_t high0 = w >> 7 & 1;
+            uint32_t second = w >> (8 + 8 * high0);
+            uint32_t high1 = second >> 7 & 1;
+            uint32_t pair0, pair1;
+            uint32_t out0 = EucJpCharacter(w, pair0);
+            uint32_t out1 = EucJpCharacter(second, pair1);
+            // kOther + 1 is the only sum reaching bit 16.
+            if (((out0 + 1) | (out1 + 1)) & 0x10000) return;
+            uint32_t allAscii = 0u - static_cast<uint32_t>(!AnyHighByte(w));
+            StoreWord(o, w);
+            StorePair(o, static_cast<uint16_t>(out0));
+            StorePair(o + 1 + pair0, static_cast<uint16_t>(out1));
+            p += ((2 + high0 + high1) & ~allAscii) | (4 & allAscii);
+            o += ((2 + pair0 + pair1) & ~allAscii) | (4 & allAscii);
+        }
+    }
+}
+
+}  // namespace
 
 StringRef EucJpToShiftJis(const StringRef& source) {
     // Never longer than the input.
     return Convert(source, source.Length(), [](const uint8_t* p, const uint8_t* const end, uint8_t* o) {
         while (p < end) {
+            ConvertUsualEucJp(p, end, o);
+            if (p == end) break;
             int b = *p;
             if (b < 0x80) {
                 CopyAsciiRun(p, end, o);

@@ -1,6 +1,8 @@
 // The JIS row and cell arithmetic as two tables, one load per character for the converters'
 // runs of kanji: on real text a table lookup costs less than even branch-free arithmetic.
-// Both are built from JisToShiftJis and ShiftJisToJis, so they give exactly what those give.
+// Both are built from JisToShiftJis and ShiftJisToJis, so they give exactly what those give;
+// the first has rows for EUC-JP's other kinds of character too, so that one load converts
+// any of them.
 #pragma once
 
 #include <stdint.h>
@@ -14,23 +16,45 @@ struct JisPairTables {
     static constexpr int kLeads = 31 + 16;     // 0x81..0x9F, 0xE0..0xEF
     static constexpr int kTrails = 0xFC - 0x40 + 1;
 
-    // Shift-JIS lead | trail << 8 (the two bytes in memory order) of JIS row/cell.
-    uint16_t toShiftJis[kCells * kCells];
+    // The Shift-JIS bytes (lead | trail << 8, in memory order) of one EUC-JP character,
+    // a row for each kind of first byte and a column for each kind of second byte, so that
+    // one load gives what any character becomes: row 0 for ASCII (all 0: the byte stands
+    // for itself), rows 1..94 for the JIS rows 0x21..0x7E (also read with JIS row/cell by
+    // ShiftJisPairOf), row 95 for single shift 2 (the half-width katakana itself), row 96
+    // for any other first byte; columns 0..93 for the cells 0xA1..0xFE, column 94 for any
+    // other second byte. kOther marks what is none of the usual kinds.
+    static constexpr int kEucColumns = kCells + 1;
+    static constexpr int kEucRows = 1 + kCells + 2;
+    static constexpr uint16_t kOther = 0xFFFF;
+    uint16_t eucJpToShiftJis[kEucRows * kEucColumns];
+    // The index of a byte's row (its first entry) and of its column in eucJpToShiftJis.
+    uint16_t eucRow[256];
+    uint8_t eucColumn[256];
     // JIS row | cell << 8 of a Shift-JIS lead and any trail byte 0x40..0xFC.
     uint16_t toJis[kLeads * kTrails];
     // The index of a Shift-JIS lead byte among the leads, or kNotLead.
     static constexpr uint8_t kNotLead = 0xFF;
     uint8_t leadIndex[256];
 
-    constexpr JisPairTables() : toShiftJis(), toJis(), leadIndex() {
-        for (int b = 0; b < 256; ++b)
+    constexpr JisPairTables() : eucJpToShiftJis(), eucRow(), eucColumn(), toJis(), leadIndex() {
+        for (int b = 0; b < 256; ++b) {
             leadIndex[b] = IsShiftJisLead(b) ? static_cast<uint8_t>(b <= 0x9F ? b - 0x81 : b - 0xE0 + 31) : kNotLead;
-        for (int j1 = 0x21; j1 <= 0x7E; ++j1)
+            int row = b < 0x80 ? 0 : IsEucJpByte(b) ? b - 0xA0 : b == 0x8E ? kCells + 1 : kCells + 2;
+            eucRow[b] = static_cast<uint16_t>(row * kEucColumns);
+            eucColumn[b] = static_cast<uint8_t>(IsEucJpByte(b) ? b - 0xA1 : kCells);
+        }
+        for (int c = 0; c < kEucColumns; ++c) {
+            eucJpToShiftJis[(kCells + 1) * kEucColumns + c] = c < kCells && IsHalfWidthKatakana(0xA1 + c) ? 0xA1 + c : kOther;
+            eucJpToShiftJis[(kCells + 2) * kEucColumns + c] = kOther;
+        }
+        for (int j1 = 0x21; j1 <= 0x7E; ++j1) {
             for (int j2 = 0x21; j2 <= 0x7E; ++j2) {
                 int s1 = j1, s2 = j2;
                 JisToShiftJis(s1, s2);
-                toShiftJis[(j1 - 0x21) * kCells + (j2 - 0x21)] = static_cast<uint16_t>(s1 | s2 << 8);
+                eucJpToShiftJis[(j1 - 0x20) * kEucColumns + (j2 - 0x21)] = static_cast<uint16_t>(s1 | s2 << 8);
             }
+            eucJpToShiftJis[(j1 - 0x20) * kEucColumns + kCells] = kOther;
+        }
         for (int lead = 0; lead < kLeads; ++lead)
             for (int trail = 0x40; trail <= 0xFC; ++trail) {
                 int s1 = lead < 31 ? 0x81 + lead : 0xE0 + lead - 31, s2 = trail;
@@ -43,7 +67,9 @@ struct JisPairTables {
 extern const JisPairTables g_jisPairTables;
 
 // The pair for JIS row and cell, both 0x21..0x7E.
-inline uint16_t ShiftJisPairOf(int j1, int j2) { return g_jisPairTables.toShiftJis[(j1 - 0x21) * 94 + (j2 - 0x21)]; }
+inline uint16_t ShiftJisPairOf(int j1, int j2) {
+    return g_jisPairTables.eucJpToShiftJis[(j1 - 0x20) * JisPairTables::kEucColumns + (j2 - 0x21)];
+}
 
 // The JIS row | cell << 8 of a Shift-JIS lead (IsShiftJisLead) and trail (IsShiftJisTrail).
 inline uint16_t JisPairOf(int s1, int s2) {
