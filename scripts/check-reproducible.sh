@@ -13,7 +13,7 @@ mkdir -p "$copy"
 cp -r "$root/CMakeLists.txt" "$root/VERSION" "$root/cmake" "$root/src" "$root/harness" "$copy/"
 cmake -S "$copy" -B "$copy/build" -DCMAKE_TOOLCHAIN_FILE="$copy/cmake/toolchain-i686-mingw.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$copy/build" --target ClassicControls -j"$(nproc)" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; exit 1; }
+cmake --build "$copy/build" --target ClassicControls -j"${CLASSIC_JOBS:-$(nproc)}" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; exit 1; }
 status=0
 for f in ClassicControls.dll ClassicControls.dll.debug; do
   if ! cmp -s "$build/bin/$f" "$copy/build/bin/$f"; then

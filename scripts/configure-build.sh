@@ -14,5 +14,5 @@ if [ ! -f "$build/CMakeCache.txt" ] || ! grep -qx "CMAKE_BUILD_TYPE:STRING=$type
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-mingw.cmake" \
     -DCMAKE_BUILD_TYPE="$type" >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" -- --no-print-directory >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
+cmake --build "$build" -j"${CLASSIC_JOBS:-$(nproc)}" -- --no-print-directory >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
 "$root/scripts/wine-prefix.sh" "$build"

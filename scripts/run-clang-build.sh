@@ -9,6 +9,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-mingw-clang.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS=-Werror >/dev/null
 fi
-cmake --build "$build" --target ClassicControls -j"$(nproc)" -- --no-print-directory >"$build/build.log" 2>&1 ||
+cmake --build "$build" --target ClassicControls -j"${CLASSIC_JOBS:-$(nproc)}" -- --no-print-directory >"$build/build.log" 2>&1 ||
   { cat "$build/build.log"; echo "the clang build of the plugin failed" >&2; exit 1; }
 echo "clang build of the plugin: no warnings ($build/bin/ClassicControls.dll)"

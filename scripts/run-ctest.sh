@@ -12,7 +12,7 @@ for prefix in "$build/wine/themed" "$build/wine/classic"; do
     wine "$build/bin/support_tests.exe" --gtest_filter='TabSearch.*' </dev/null >/dev/null 2>&1 || true
 done
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j"${CLASSIC_JOBS:-$(nproc)}" "$@" || status=$?
 for prefix in "$build/wine/themed" "$build/wine/classic"; do
   WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
 done

@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root/tests/text/native" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >"$build/configure.log" 2>&1 \
     || { cat "$build/configure.log"; exit 1; }
 fi
-cmake --build "$build" -j"$(nproc)" -- --no-print-directory >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
+cmake --build "$build" -j"${CLASSIC_JOBS:-$(nproc)}" -- --no-print-directory >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
 
 "$build/text_native_tests" --gtest_brief=1 >"$build/unit.log" 2>&1 || { cat "$build/unit.log"; exit 1; }
 units=$(grep -o '[0-9]* tests\? from' "$build/unit.log" | head -1 | cut -d' ' -f1)
