@@ -56,6 +56,68 @@ std::string PureKanjiEucJp(size_t size) {
     return text;
 }
 
+// A random JIS code of row j1 (0x21..0x7E), in EUC-JP.
+void AddCode(std::string& text, int j1, unsigned& seed) {
+    seed = seed * 1103515245u + 12345u;
+    text += static_cast<char>(0x80 + j1);
+    text += static_cast<char>(0x80 + 0x21 + (seed >> 8) % 94);
+}
+
+// Prose like MostlyKanjiEucJp, its kanji from the level-2 rows 48..83 (Shift-JIS leads
+// 0x98..0x9F and 0xE0..0xEA).
+std::string Level2KanjiEucJp(size_t size) {
+    std::string text;
+    unsigned seed = 13;
+    for (unsigned n = 0; text.size() < size; ++n) {
+        AddCode(text, 0x50 + (seed >> 20) % 36, seed);
+        if (n % 3 == 2) text += "\xA4\xCE";  // no
+        if (n % 17 == 16) text += "\xA1\xA3";
+        if (n % 40 == 39) text += " 2026 ";
+    }
+    return text;
+}
+
+// Codes drawn evenly from every row in use of JIS X 0208: symbols, digits and Latin
+// letters, kana, Greek, Cyrillic, box drawing (rows 1..8) and both levels of kanji (16..83).
+std::string WholeJisEucJp(size_t size) {
+    std::string text;
+    unsigned seed = 17;
+    while (text.size() < size) {
+        unsigned row = (seed >> 16) % (8 + 68);
+        AddCode(text, row < 8 ? 0x21 + row : 0x30 + (row - 8), seed);
+    }
+    return text;
+}
+
+// Hiragana and full-width katakana (rows 4 and 5) in runs, half-width katakana, a kanji now
+// and then, punctuation.
+std::string KanaHeavyEucJp(size_t size) {
+    const char* pieces[] = {"\x8E\xB6\x8E\xC0\x8E\xB6\x8E\xC5", "\xA1\xA2", "\xA1\xBC", "\xA1\xA3", " "};
+    std::string text;
+    unsigned seed = 19;
+    for (unsigned n = 0; text.size() < size; ++n) {
+        const int row = n % 7 < 4 ? 0x24 : 0x25;
+        for (unsigned i = 0; i < 3 + (seed >> 24) % 6; ++i) AddCode(text, row, seed);
+        if (n % 5 == 4) AddKanji(text, seed);
+        text += pieces[(seed >> 12) % 5];
+    }
+    return text;
+}
+
+// Full-width symbols, digits and Latin letters, box drawing and ASCII punctuation, as in
+// tables, lists and formulas.
+std::string SymbolHeavyEucJp(size_t size) {
+    const char* pieces[] = {"(", ") ", "- ", "12", "=", ": ", "%", "\r\n", "* "};
+    std::string text;
+    unsigned seed = 23;
+    while (text.size() < size) {
+        static const int rows[] = {0x21, 0x21, 0x22, 0x23, 0x28};
+        for (unsigned i = 0; i < 1 + (seed >> 24) % 4; ++i) AddCode(text, rows[(seed >> 10) % 5], seed);
+        text += pieces[(seed >> 14) % 9];
+    }
+    return text;
+}
+
 std::string PureAscii(size_t size) {
     const char* words[] = {"Caption ", "of ", "the ", "button ", "12.5% ", "File ", "(OK) ", "Cancel\r\n"};
     std::string text;
@@ -111,7 +173,7 @@ void JapaneseBench() {
         printf("code page 20932 or 932 missing: Japanese converters not measured\n\n");
         return;
     }
-    const size_t size = 1 << 20;
+    const size_t size = 512 << 10;
     struct Text {
         const char* name;
         std::string eucJp;
@@ -120,11 +182,15 @@ void JapaneseBench() {
         {"mostly kanji", Sized(MostlyKanjiEucJp(size), size)},
         {"pure kanji", Sized(PureKanjiEucJp(size), size)},
         {"pure ASCII", Sized(PureAscii(size), size)},
+        {"level-2 kanji", Sized(Level2KanjiEucJp(size), size)},
+        {"whole JIS", Sized(WholeJisEucJp(size), size)},
+        {"kana-heavy", Sized(KanaHeavyEucJp(size), size)},
+        {"symbol-heavy", Sized(SymbolHeavyEucJp(size), size)},
     };
     // ISO-2022-JP input is measured against the system's own ISO-2022-JP decoder where the
     // system has one, else against code page 932 on the same text in Shift-JIS.
     const bool systemIso = IsValidCodePage(50220) != FALSE;
-    printf("Japanese converters, 1 MiB of each text, against MultiByteToWideChar of the input's code page\n");
+    printf("Japanese converters, 512 KiB of each text, against MultiByteToWideChar of the input's code page\n");
     printf("  (ratios: system time / our time; goals: at least 1.0 into a reused buffer, 1.3 into a fresh one)\n");
     printf("  %-20s %-13s %9s %9s %9s %8s %8s\n", "converter", "text", "ours", "reused", "fresh", "reused", "fresh");
     printf("  %-20s %-13s %9s %9s %9s %8s %8s\n", "", "", "MiB/s", "MiB/s", "MiB/s", "ratio", "ratio");

@@ -4,8 +4,10 @@
 
 namespace text {
 
-// Both converters read and write through the loop's own pointers (Convert); runs of bytes
-// below 0x80 go through CopyAsciiRun, runs of kanji through the pair tables, two at a time.
+// Both converters read and write through the loop's own pointers, a slice at a time
+// (Convert): the characters that start before the slice's limit, reading on to the input's
+// end only for a pair's second byte. Runs of bytes below 0x80 go through CopyAsciiRun, runs
+// of kanji through the pair tables, two at a time.
 // EucJpToShiftJis first takes what it can through ConvertUsualEucJp, which keeps mixed text
 // off the branches between character kinds; its general loop does the rest.
 
@@ -88,17 +90,19 @@ inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o
 
 StringRef EucJpToShiftJis(const StringRef& source) {
     // Never longer than the input.
-    return Convert(source, source.Length(), [](const uint8_t* p, const uint8_t* const end, uint8_t* o) {
-        while (p < end) {
-            ConvertUsualEucJp(p, end, o);
-            if (p == end) break;
+    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o) {
+        const uint8_t* p = at;
+        while (p < limit) {
+            ConvertUsualEucJp(p, limit, o);
+            if (p >= limit) break;
             int b = *p;
             if (b < 0x80) {
-                CopyAsciiRun(p, end, o);
+                CopyAsciiRun(p, limit, o);
                 continue;
             }
             if (p + 1 == end) {  // a lead byte or single shift at the end: copied alone
                 *o++ = static_cast<uint8_t>(b);
+                ++p;
                 break;
             }
             int c = p[1];
@@ -106,16 +110,16 @@ StringRef EucJpToShiftJis(const StringRef& source) {
                 StorePair(o, ShiftJisPairOf(b - 0x80, c - 0x80));
                 p += 2;
                 o += 2;
-                for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
+                for (uint32_t w; limit - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
                     StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
-                for (; end - p >= 2 && Both(IsEucJpByte(p[0]), IsEucJpByte(p[1])); p += 2, o += 2)
+                for (; limit - p >= 2 && Both(IsEucJpByte(p[0]), IsEucJpByte(p[1])); p += 2, o += 2)
                     StorePair(o, ShiftJisPairOf(p[0] - 0x80, p[1] - 0x80));
                 continue;
             }
             p += 2;
             if (b == 0x8E && IsHalfWidthKatakana(c)) {  // single shift 2: half-width katakana
                 *o++ = static_cast<uint8_t>(c);
-                for (; end - p >= 2 && p[0] == 0x8E && IsHalfWidthKatakana(p[1]); p += 2) *o++ = p[1];
+                for (; limit - p >= 2 && p[0] == 0x8E && IsHalfWidthKatakana(p[1]); p += 2) *o++ = p[1];
             } else if (IsEucJpByte(b) || b == 0x8E) {  // an invalid pair: both bytes as they are
                 o[0] = static_cast<uint8_t>(b);
                 o[1] = static_cast<uint8_t>(c);
@@ -125,17 +129,20 @@ StringRef EucJpToShiftJis(const StringRef& source) {
                 --p;
             }
         }
+        at = p;
         return o;
-    });
+    };
+    return Convert(source, 1, 0, body);
 }
 
 StringRef ShiftJisToEucJp(const StringRef& source) {
     // Half-width katakana double; nothing else grows.
-    return Convert(source, 2ull * source.Length(), [](const uint8_t* p, const uint8_t* const end, uint8_t* o) {
-        while (p < end) {
+    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o) {
+        const uint8_t* p = at;
+        while (p < limit) {
             int b = *p;
             if (b < 0x80) {
-                CopyAsciiRun(p, end, o);
+                CopyAsciiRun(p, limit, o);
                 continue;
             }
             ++p;
@@ -148,8 +155,8 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
                 if (IsShiftJisTrail(c)) {  // a run of kanji, one table load each
                     StorePair(o, static_cast<uint16_t>(JisPairOf(b, c) | 0x8080));
                     o += 2;
-                    for (; end - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p) | 0x80808080u);
-                    while (end - p >= 2 && Both(IsShiftJisLead(p[0]), IsShiftJisTrail(p[1]))) {
+                    for (; limit - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p) | 0x80808080u);
+                    while (limit - p >= 2 && Both(IsShiftJisLead(p[0]), IsShiftJisTrail(p[1]))) {
                         StorePair(o, static_cast<uint16_t>(JisPairOf(p[0], p[1]) | 0x8080));
                         p += 2;
                         o += 2;
@@ -164,7 +171,7 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
                 o[0] = 0x8E;
                 o[1] = static_cast<uint8_t>(b);
                 o += 2;
-                for (; p < end && IsHalfWidthKatakana(*p); o += 2) {
+                for (; p < limit && IsHalfWidthKatakana(*p); o += 2) {
                     o[0] = 0x8E;
                     o[1] = *p++;
                 }
@@ -172,8 +179,10 @@ StringRef ShiftJisToEucJp(const StringRef& source) {
                 *o++ = static_cast<uint8_t>(b);
             }
         }
+        at = p;
         return o;
-    });
+    };
+    return Convert(source, 2, 0, body);
 }
 
 }  // namespace text

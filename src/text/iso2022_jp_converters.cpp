@@ -48,18 +48,20 @@ bool EndsShiftedRun(int b) { return b <= 0x1B && (b == 0x1B || IsLineBreak(b)); 
 
 // One loop per shift state: Roman copies up to the next ESC (four bytes at a time), kanji
 // maps pairs, katakana moves bytes up; each stops at ESC, and the shifted ones at CR or LF.
+// Both converters go a slice at a time (Convert) and keep their shift state between slices.
 StringRef Iso2022JpToShiftJis(const StringRef& source) {
     // Never longer than the input.
-    return Convert(source, source.Length(), [](const uint8_t* p, const uint8_t* const end, uint8_t* o) {
-        int state = JisRoman;
-        while (p < end) {
+    auto body = [state = int(JisRoman)](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end,
+                                         uint8_t* o) mutable {
+        const uint8_t* p = at;
+        while (p < limit) {
             if (state == JisRoman) {
-                for (; end - p >= 4 && !AnyByteEquals(LoadWord(p), 0x1B); p += 4, o += 4) StoreWord(o, LoadWord(p));
-                while (p < end && *p != 0x1B) *o++ = *p++;
+                for (; limit - p >= 4 && !AnyByteEquals(LoadWord(p), 0x1B); p += 4, o += 4) StoreWord(o, LoadWord(p));
+                while (p < limit && *p != 0x1B) *o++ = *p++;
             } else if (state == JisKanji) {
-                for (uint32_t w; end - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
+                for (uint32_t w; limit - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
                     StoreWord(o, TwoShiftJisPairs(w));
-                while (p < end && !EndsShiftedRun(*p)) {
+                while (p < limit && !EndsShiftedRun(*p)) {
                     if (end - p < 2) {  // a lone byte at the end has no partner: nothing
                         p = end;
                         break;
@@ -77,9 +79,9 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
                     p += 2;
                 }
             } else {
-                for (; p < end && !EndsShiftedRun(*p); ++p) *o++ = static_cast<uint8_t>(*p + 0x80);
+                for (; p < limit && !EndsShiftedRun(*p); ++p) *o++ = static_cast<uint8_t>(*p + 0x80);
             }
-            if (p == end) break;
+            if (p >= limit) break;
             if (*p++ == 0x1B) {
                 state = ReadEscape(p, end);
             } else {  // CR or LF: back to Roman
@@ -88,16 +90,19 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
                 state = JisRoman;
             }
         }
+        at = p;
         return o;
-    });
+    };
+    return Convert(source, 1, 0, body);
 }
 
 StringRef ShiftJisToIso2022Jp(const StringRef& source) {
-    // At worst every byte switches mode (ESC and two bytes, then the byte; a lead byte
-    // without its trail, then the two bytes of the geta mark), plus the final return to
-    // Roman.
-    return Convert(source, 5ull * source.Length() + 3, [](const uint8_t* p, const uint8_t* const end, uint8_t* o) {
-        int state = JisRoman;
+    // At worst an input byte gives five: a mode switch (ESC and two bytes) and a byte, or
+    // a lead byte without its trail as the two bytes of the geta mark; plus the final
+    // return to Roman.
+    auto body = [state = int(JisRoman)](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end,
+                                         uint8_t* o) mutable {
+        const uint8_t* p = at;
         auto enter = [&state, &o](int wanted, char first, char second) {
             if (state != wanted) {
                 o[0] = 0x1B;
@@ -107,11 +112,11 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
                 state = wanted;
             }
         };
-        while (p < end) {
+        while (p < limit) {
             int b = *p;
             if (b < 0x80) {
                 enter(JisRoman, '(', 'J');
-                CopyAsciiRun(p, end, o);
+                CopyAsciiRun(p, limit, o);
                 continue;
             }
             ++p;
@@ -121,8 +126,8 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
                     enter(JisKanji, '$', 'B');
                     StorePair(o, JisPairOf(b, c));
                     o += 2;
-                    for (; end - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p));
-                    while (end - p >= 2 && Both(IsShiftJisLead(p[0]), IsShiftJisTrail(p[1]))) {
+                    for (; limit - p >= 4 && TwoShiftJisPairsAt(p); p += 4, o += 4) StoreWord(o, TwoJisPairsAt(p));
+                    while (limit - p >= 2 && Both(IsShiftJisLead(p[0]), IsShiftJisTrail(p[1]))) {
                         StorePair(o, JisPairOf(p[0], p[1]));
                         p += 2;
                         o += 2;
@@ -144,15 +149,17 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
             } else if (IsHalfWidthKatakana(b)) {
                 enter(JisKatakana, '(', 'I');
                 *o++ = static_cast<uint8_t>(b - 0x80);
-                while (p < end && IsHalfWidthKatakana(*p)) *o++ = static_cast<uint8_t>(*p++ - 0x80);
+                while (p < limit && IsHalfWidthKatakana(*p)) *o++ = static_cast<uint8_t>(*p++ - 0x80);
             } else {
                 enter(JisRoman, '(', 'J');
                 *o++ = static_cast<uint8_t>(b);
             }
         }
-        enter(JisRoman, '(', 'J');
+        if (limit == end) enter(JisRoman, '(', 'J');
+        at = p;
         return o;
-    });
+    };
+    return Convert(source, 5, 3, body);
 }
 
 }  // namespace text

@@ -83,10 +83,12 @@ inline uint32_t TwoShiftJisPairs(uint32_t word) {
     return first | second << 16;
 }
 
-// Whether the four bytes at p are two Shift-JIS pairs; one branch for all of them.
+// Whether the four bytes at p are two Shift-JIS pairs; one branch for all of them. Lead
+// indices are below 0x80 and kNotLead is not, so one test of the top bit covers both leads.
 inline bool TwoShiftJisPairsAt(const uint8_t* p) {
     const uint8_t* leads = g_jisPairTables.leadIndex;
-    return Both(Both((leads[p[0]] | leads[p[2]]) < JisPairTables::kLeads, IsShiftJisTrail(p[1])), IsShiftJisTrail(p[3]));
+    static_assert(JisPairTables::kLeads <= 0x80 && (JisPairTables::kNotLead & 0x80), "one bit tells a lead");
+    return Both(Both(((leads[p[0]] | leads[p[2]]) & 0x80) == 0, IsShiftJisTrail(p[1])), IsShiftJisTrail(p[3]));
 }
 
 // The JIS codes, in memory order, of the two Shift-JIS pairs at p.

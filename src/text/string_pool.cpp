@@ -35,21 +35,34 @@ void* StringPool::CarveBlock(uint32_t k) {
     return block;
 }
 
-// A large request takes the kept block when it fits. The kept block may be larger than the
-// request; its holder gives it back at the size it asked for, and the pool then counts it
-// at that size: a smaller figure than the truth, never a larger one.
+// When the heap cannot serve a request, the kept block goes back to it and the request is
+// asked again: nothing the pool holds for later makes a string fail now.
 void* StringPool::LargeAlloc(uint32_t size) {
-    if (kept_ && size > kKeepAbove && size <= keptSize_) {
-        void* block = kept_;
-        kept_ = nullptr;
-        keptSize_ = 0;
-        return block;
-    }
+    void* block = GeneralHeapAlloc(size);
+    if (block || !kept_) return block;
+    GeneralHeapFree(kept_);
+    kept_ = nullptr;
+    keptSize_ = 0;
     return GeneralHeapAlloc(size);
 }
 
+void* StringPool::AllocRoom(uint32_t size, uint32_t& granted) {
+    granted = size;
+    if (size - 1 >= kLargestPooled) {
+        if (kept_ && size <= keptSize_ && size >= keptSize_ / 2) {
+            void* block = kept_;
+            granted = keptSize_;
+            kept_ = nullptr;
+            keptSize_ = 0;
+            return block;
+        }
+    }
+    return Alloc(size);
+}
+
+// Of two blocks that could be kept the larger stays, so that rooms of both sizes fit it.
 void StringPool::LargeFree(void* block, uint32_t size) {
-    if (size <= kKeepAbove) return GeneralHeapFree(block);
+    if (size > kKeepAtMost || (kept_ && size < keptSize_)) return GeneralHeapFree(block);
     if (kept_) GeneralHeapFree(kept_);
     kept_ = block;
     keptSize_ = size;

@@ -1,9 +1,13 @@
 // Small-block allocator for plugin-made string records: 63 size classes of 4k bytes
-// (k = 1..63) carved from 8,192-byte chunks; larger requests go to the general heap, except
-// that the last freed block above kKeepAbove bytes is kept for the next request it can
-// serve (the heap maps and unmaps such blocks every time, and fresh pages cost more than a
-// long conversion's own work). The list operations are inline: drawing and menu building
-// make many short-lived records. ReleaseAll gives everything back when the library unloads.
+// (k = 1..63) carved from 8,192-byte chunks; larger requests go to the general heap. The
+// list operations are inline: drawing and menu building make many short-lived records.
+//
+// One freed large block of at most kKeepAtMost bytes is kept for the next room a long
+// conversion asks for (AllocRoom): the heap maps and unmaps such blocks at every request,
+// and writing into fresh pages costs as much as the conversion itself. The kept block is
+// lent only to a room of at least half its size, and given back to the heap at once when
+// the heap cannot serve a request. ReleaseAll gives everything back when the library
+// unloads.
 #pragma once
 
 #include <stddef.h>
@@ -17,7 +21,7 @@ public:
     static constexpr uint32_t kClassCount = 63;
     static constexpr uint32_t kLargestPooled = 4 * kClassCount;  // 252 bytes
     static constexpr uint32_t kChunkSize = 8192;
-    static constexpr uint32_t kKeepAbove = 64 * 1024;
+    static constexpr uint32_t kKeepAtMost = 1 << 20;
 
     StringPool() = default;
     StringPool(const StringPool&) = delete;  // it lists its own chunks
@@ -33,6 +37,10 @@ public:
         return block;
     }
 
+    // Room for a long conversion: a block of at least size bytes, granted says how many
+    // (more when the kept block serves it). Null for size 0 or when the heap is exhausted.
+    void* AllocRoom(uint32_t size, uint32_t& granted);
+
     // Takes back a block; size must be the one given to Alloc. A null block is ignored.
     void Free(void* block, uint32_t size) {
         if (!block) return;
@@ -42,7 +50,7 @@ public:
         freeLists_[k] = block;
     }
 
-    // Gives back every chunk and the kept large block, and starts over empty. Only when no
+    // Gives back every chunk and the kept block, and starts over empty. Only when no
     // record made from the pool is held any more (the library's unloading).
     void ReleaseAll();
 
@@ -63,8 +71,8 @@ private:
     uint8_t** chunks_ = chunksInline_;
     uint32_t chunkCount_ = 0;
     uint32_t chunkCapacity_ = kListedInline;
-    void* kept_ = nullptr;          // the last freed large block above kKeepAbove, or null
-    uint32_t keptSize_ = 0;         // at least that many bytes
+    void* kept_ = nullptr;  // a freed large block of at most kKeepAtMost bytes, or null
+    uint32_t keptSize_ = 0;
 };
 
 // The process-wide pool every string record comes from.

@@ -14,12 +14,15 @@ const WideChar kEmptyUnits[1] = {0};
 char g_scratchByte;  // what CharAt hands out where no string byte may be written
 
 // A new record of length character bytes, or null (length 0, a length too large to
-// describe, or an exhausted heap: the string is then empty).
-StringRecord* MakeRecord(uint32_t length) {
+// describe, or an exhausted heap: the string is then empty). A room takes the whole block
+// the pool grants, which may be larger.
+StringRecord* MakeRecord(uint32_t length, bool room = false) {
     if (length == 0 || length > UINT32_MAX - kRecordHeaderSize - 2) return nullptr;
-    uint32_t capacity = length + 2;
-    auto* block = static_cast<uint8_t*>(PoolAlloc(capacity + kRecordHeaderSize));
+    uint32_t size = length + 2 + kRecordHeaderSize;
+    auto* block = static_cast<uint8_t*>(room ? g_stringPool.AllocRoom(size, size) : PoolAlloc(size));
     if (!block) return nullptr;
+    uint32_t capacity = size - kRecordHeaderSize;
+    length = capacity - 2;
     auto* record = reinterpret_cast<StringRecord*>(block);
     record->referenceCount = 1;
     record->buffer = block + kRecordHeaderSize;  // the length byte
@@ -50,6 +53,11 @@ StringRef StringRef::FromCString(const char* s, HostEncoding encoding) {
 void StringRef::Allocate(uint32_t length) {
     Release(record_);
     record_ = MakeRecord(length);
+}
+
+void StringRef::AllocateRoom(uint32_t length) {
+    Release(record_);
+    record_ = MakeRecord(length, true);
 }
 
 void StringRef::AssignBytes(const void* bytes, uint32_t length) {

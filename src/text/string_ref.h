@@ -44,6 +44,9 @@ public:
     // Releases the held record; length 0 leaves the holder empty, otherwise a new record
     // of that length with undefined characters (zero last character and terminator).
     void Allocate(uint32_t length);
+    // Like Allocate, but the record takes the whole block the pool grants for at least
+    // length bytes (StringPool::AllocRoom): its length and capacity may be larger.
+    void AllocateRoom(uint32_t length);
     // A new record holding a copy of length bytes (bytes may point into the held record).
     // Null bytes give a record of that length with undefined characters. Encoding unknown.
     void AssignBytes(const void* bytes, uint32_t length);

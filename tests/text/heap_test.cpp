@@ -20,6 +20,7 @@ struct HeapLog {
     int frees = 0;
     void* lastFreed = nullptr;
     bool fail = false;
+    int failures = 0;  // requests to refuse before the heap serves again
 };
 HeapLog g_heap;
 void* (__cdecl* g_malloc)(size_t);
@@ -28,6 +29,10 @@ void(__cdecl* g_free)(void*);
 void* __cdecl LoggedMalloc(size_t size) {
     ++g_heap.mallocs;
     g_heap.lastSize = size;
+    if (g_heap.failures > 0) {
+        --g_heap.failures;
+        return nullptr;
+    }
     return g_heap.fail ? nullptr : g_malloc(size);
 }
 
@@ -89,36 +94,64 @@ TEST_F(StringHeap, AnExhaustedHeapGivesTheEmptyString) {
     EXPECT_EQ(0u, s.Length());
 }
 
-// The heap maps and unmaps large blocks every time: the pool keeps the last one freed above
-// its threshold for the next large request, and gives it back when a larger one comes.
-TEST_F(StringHeap, TheLastLargeBlockFreedServesTheNextLargeRequest) {
-    const uint32_t large = StringPool::kKeepAbove + 1000;
+// The heap maps and unmaps large blocks every time: the pool keeps one freed block of up to
+// 1 MiB for the next conversion's room, never for a room under half its size nor for a
+// record of a given size, and gives it up as soon as the heap cannot serve a request.
+TEST_F(StringHeap, OneLargeBlockIsKeptForTheNextRoomOfAtLeastHalfItsSize) {
+    // A block of 1 MiB is kept whatever an earlier test left.
+    const uint32_t large = StringPool::kKeepAtMost - kRecordHeaderSize - 2;
     StringRef first;
-    first.Allocate(2 * large);
+    first.Allocate(large);
     StringRecord* block = first.Record();
     g_heap = HeapLog();
     first = StringRef();
-    EXPECT_NE(block, g_heap.lastFreed) << "kept, not freed (at most the block kept before goes back)";
-    g_heap = HeapLog();
-    StringRef second;
-    second.Allocate(large);  // smaller: the kept block serves it
-    EXPECT_EQ(block, second.Record());
-    EXPECT_EQ(0, g_heap.mallocs);
-    second = StringRef();  // back, counted at the size its holder asked for
-    StringRef third;
-    third.Allocate(large);
-    EXPECT_EQ(block, third.Record());
-    EXPECT_EQ(0, g_heap.mallocs);
-    StringRef fourth;
-    fourth.Allocate(large);  // the kept block is taken: a block of the heap
+    EXPECT_EQ(0, g_heap.frees) << "kept";
+
+    StringRef exact;
+    exact.Allocate(large);  // a record of a given size: from the heap
     EXPECT_EQ(1, g_heap.mallocs);
-    StringRef small;
-    small.Allocate(300);  // not large enough to keep
-    g_heap = HeapLog();
-    small = StringRef();
+    EXPECT_NE(block, exact.Record());
+    exact = StringRef();  // one of the two goes back
     EXPECT_EQ(1, g_heap.frees);
-    third = StringRef();
-    fourth = StringRef();  // replaces the kept block, which goes back to the heap
-    EXPECT_EQ(2, g_heap.frees);
+    StringRef again;
+    again.AllocateRoom(large);
+    block = again.Record();
+    again = StringRef();
+
+    g_heap = HeapLog();
+    StringRef half;
+    half.AllocateRoom(large / 2 - 100);  // under half its size: from the heap
+    EXPECT_EQ(1, g_heap.mallocs);
+    EXPECT_NE(block, half.Record());
+    half = StringRef();  // smaller than the kept block: back to the heap
+    EXPECT_EQ(1, g_heap.frees);
+
+    g_heap = HeapLog();
+    StringRef room;
+    room.AllocateRoom(large / 2 + 100);  // the kept block, whole
+    EXPECT_EQ(0, g_heap.mallocs);
+    EXPECT_EQ(block, room.Record());
+    EXPECT_EQ(large, room.Length());
+    EXPECT_EQ(large + 2, room.Record()->capacity);
+    room = StringRef();  // kept again, at its whole size
+    EXPECT_EQ(0, g_heap.frees);
+
+    g_heap = HeapLog();
+    StringRef huge;
+    huge.Allocate(large + 1);  // a block over 1 MiB
+    ASSERT_FALSE(huge.IsEmpty());
+    StringRecord* hugeBlock = huge.Record();
+    huge = StringRef();
+    EXPECT_EQ(1, g_heap.frees) << "too large to keep";
+    EXPECT_EQ(hugeBlock, g_heap.lastFreed);
+
+    // The heap refuses once: the kept block goes back and the request is asked again.
+    g_heap = HeapLog();
+    g_heap.failures = 1;
+    StringRef retried;
+    retried.Allocate(large * 2);
+    EXPECT_FALSE(retried.IsEmpty());
+    EXPECT_EQ(2, g_heap.mallocs);
+    EXPECT_EQ(1, g_heap.frees);
     EXPECT_EQ(block, g_heap.lastFreed);
 }

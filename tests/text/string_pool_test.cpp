@@ -98,8 +98,8 @@ TEST(StringPool, RequestsNearTheTopOfTheRangeAreNotPooled) {
 TEST(StringPool, ReleaseAllStartsOverEmpty) {
     StringPool pool;
     for (int i = 0; i < 200; ++i) pool.Alloc(252);  // past the chunks listed inline
-    void* large = pool.Alloc(StringPool::kKeepAbove + 10);
-    pool.Free(large, StringPool::kKeepAbove + 10);  // kept
+    void* large = pool.Alloc(100000);
+    pool.Free(large, 100000);  // kept
     void* small = pool.Alloc(20);
     pool.Free(small, 20);
     pool.ReleaseAll();  // every chunk and the kept block go back (the native checks see leaks)
