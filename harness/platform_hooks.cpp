@@ -191,12 +191,19 @@ NULL_DC_HOOK(COLORREF, SetTextColor, (HDC dc, COLORREF c), (dc, c))
 
 // ---- The C runtime heap -------------------------------------------------------------------
 
+// The bytes of a block of the plugin's C runtime heap, as that runtime reports them.
+size_t BlockBytes(void* block) {
+    static auto size = reinterpret_cast<size_t(__cdecl*)(void*)>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), "_msize"));
+    return block && size ? size(block) : 0;
+}
+
 void* __cdecl HookMalloc(size_t size) {
     static auto real = Real<void*(__cdecl*)(size_t)>("malloc");
     if (g_state->failAllocation && g_state->failAllocation("malloc", size)) return nullptr;
     void* block = real(size);
     if (block) {
         ++g_state->heapAllocations;
+        g_state->heapBytesHeld += static_cast<long long>(BlockBytes(block));
         if (size == 8192) ++g_state->chunkSizedAllocations;
     }
     return block;
@@ -205,7 +212,10 @@ void* __cdecl HookCalloc(size_t count, size_t size) {
     static auto real = Real<void*(__cdecl*)(size_t, size_t)>("calloc");
     if (g_state->failAllocation && g_state->failAllocation("calloc", count * size)) return nullptr;
     void* block = real(count, size);
-    if (block) ++g_state->heapAllocations;
+    if (block) {
+        ++g_state->heapAllocations;
+        g_state->heapBytesHeld += static_cast<long long>(BlockBytes(block));
+    }
     return block;
 }
 void* __cdecl HookRealloc(void* block, size_t size) {
@@ -213,14 +223,19 @@ void* __cdecl HookRealloc(void* block, size_t size) {
     if (size != 0 && g_state->failAllocation && g_state->failAllocation("realloc", size)) {
         return nullptr;
     }
+    const size_t before = BlockBytes(block);
     void* moved = real(block, size);
     if (!block && moved) ++g_state->heapAllocations;
     if (block && size == 0) ++g_state->heapFrees;
+    if (moved || size == 0) g_state->heapBytesHeld += static_cast<long long>(BlockBytes(moved)) - static_cast<long long>(before);
     return moved;
 }
 void __cdecl HookFree(void* block) {
     static auto real = Real<void(__cdecl*)(void*)>("free");
-    if (block) ++g_state->heapFrees;
+    if (block) {
+        ++g_state->heapFrees;
+        g_state->heapBytesHeld -= static_cast<long long>(BlockBytes(block));
+    }
     real(block);
 }
 

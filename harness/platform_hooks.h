@@ -104,7 +104,8 @@ struct PlatformState {
     std::vector<std::string> gdiErrors;      // deletes of unknown objects and the like
     std::vector<std::string> nullDcCalls;    // drawing functions the plugin called with a null DC
 
-    // The plugin's C runtime heap: blocks taken and given back, and 8,192-byte requests
+    // The plugin's C runtime heap: blocks taken and given back, the bytes they hold (as the
+    // runtime counts them), and 8,192-byte requests
     // (the string pool's chunks).
     // Asked before each malloc, calloc or realloc the plugin makes, with the function's
     // name and the bytes asked for; answering true makes that request fail (null, nothing
@@ -112,6 +113,7 @@ struct PlatformState {
     std::function<bool(const char* function, size_t bytes)> failAllocation;
     long heapAllocations = 0;
     long heapFrees = 0;
+    long long heapBytesHeld = 0;  // the bytes of the blocks taken and not given back
     long chunkSizedAllocations = 0;
     long HeapBlocksHeld() const { return heapAllocations - heapFrees; }
 };

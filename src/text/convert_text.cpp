@@ -2,8 +2,10 @@
 #include <string.h>
 
 #include "text/code_pages.h"
+#include "text/converter_output.h"
 #include "text/japanese_converters.h"
 #include "text/platform/text_platform.h"
+#include "text/string_pool.h"
 #include "text/text_conversion.h"
 #include "text/utf16_record.h"
 
@@ -26,8 +28,18 @@ StringRef UnitsOf(const StringRef& text, uint32_t codePage) {
     int written = platform::MultiByteToWide(codePage, text.CString(), length, units.MutableBytes(), length);
     if (written <= 0) return {};
     if (written < length) {
-        units.SetLength(2 * static_cast<uint32_t>(written));
-        units.MutableBytes()[2 * written + 1] = 0;  // the high byte of the zero unit
+        // Multibyte text gives fewer units than bytes: a long text gets a record of its
+        // own size rather than keep the room of its worst case.
+        const uint32_t bytes = 2 * static_cast<uint32_t>(written);
+        if (2ull * length > StringPool::kKeepAbove && 2ull * length - bytes > OutputSlack(bytes)) {
+            StringRef exact = NewUnits(static_cast<uint32_t>(written));
+            if (!exact.IsEmpty()) {
+                memcpy(exact.MutableBytes(), units.CString(), bytes);
+                return exact;
+            }
+        }
+        units.SetLength(bytes);
+        units.MutableBytes()[bytes + 1] = 0;  // the high byte of the zero unit
     }
     return units;
 }

@@ -62,7 +62,7 @@ void* StringPool::AllocRoom(uint32_t size, uint32_t& granted) {
 
 // Of two blocks that could be kept the larger stays, so that rooms of both sizes fit it.
 void StringPool::LargeFree(void* block, uint32_t size) {
-    if (size > kKeepAtMost || (kept_ && size < keptSize_)) return GeneralHeapFree(block);
+    if (size <= kKeepAbove || size > kKeepAtMost || (kept_ && size < keptSize_)) return GeneralHeapFree(block);
     if (kept_) GeneralHeapFree(kept_);
     kept_ = block;
     keptSize_ = size;

@@ -2,12 +2,12 @@
 // (k = 1..63) carved from 8,192-byte chunks; larger requests go to the general heap. The
 // list operations are inline: drawing and menu building make many short-lived records.
 //
-// One freed large block of at most kKeepAtMost bytes is kept for the next room a long
-// conversion asks for (AllocRoom): the heap maps and unmaps such blocks at every request,
-// and writing into fresh pages costs as much as the conversion itself. The kept block is
-// lent only to a room of at least half its size, and given back to the heap at once when
-// the heap cannot serve a request. ReleaseAll gives everything back when the library
-// unloads.
+// One freed block of more than kKeepAbove and at most kKeepAtMost bytes is kept for the
+// next room a long conversion asks for (AllocRoom): the heap maps and unmaps such blocks at
+// every request, and writing into fresh pages costs as much as the conversion itself. The
+// kept block is lent only to a room of at least half its size, and given back to the heap
+// at once when the heap cannot serve a request. ReleaseAll gives everything back when the
+// library unloads.
 #pragma once
 
 #include <stddef.h>
@@ -21,6 +21,8 @@ public:
     static constexpr uint32_t kClassCount = 63;
     static constexpr uint32_t kLargestPooled = 4 * kClassCount;  // 252 bytes
     static constexpr uint32_t kChunkSize = 8192;
+    // Freed blocks from just over kKeepAbove to kKeepAtMost bytes may be kept.
+    static constexpr uint32_t kKeepAbove = 64 * 1024;
     static constexpr uint32_t kKeepAtMost = 1 << 20;
 
     StringPool() = default;
@@ -71,7 +73,7 @@ private:
     uint8_t** chunks_ = chunksInline_;
     uint32_t chunkCount_ = 0;
     uint32_t chunkCapacity_ = kListedInline;
-    void* kept_ = nullptr;  // a freed large block of at most kKeepAtMost bytes, or null
+    void* kept_ = nullptr;  // a freed block of kKeepAbove..kKeepAtMost bytes, or null
     uint32_t keptSize_ = 0;
 };
 

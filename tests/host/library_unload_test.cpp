@@ -17,6 +17,7 @@ namespace {
 // through the plugin's imports, up to and through FreeLibrary).
 struct Leftover {
     long heapBlocks;
+    long long heapBytes;
     size_t gdiObjects;
 };
 
@@ -38,7 +39,8 @@ Leftover LoadUseAndFree(const std::string& longCaption, const std::string& hugeC
         c.Redraw();
         EXPECT_GT(harness::Platform().HeapBlocksHeld(), 0) << "the plugin holds its pool while loaded";
     }
-    return {harness::Platform().HeapBlocksHeld(), harness::Platform().liveObjects.size()};
+    return {harness::Platform().HeapBlocksHeld(), harness::Platform().heapBytesHeld,
+            harness::Platform().liveObjects.size()};
 }
 
 }  // namespace
@@ -54,7 +56,42 @@ TEST(LibraryUnload, AThousandLoadsGiveBackEveryHeapBlockAndGdiObject) {
         // Exactly balanced: the plugin has none of the C runtime's start-up, so nothing is
         // taken at load before the harness counts (no exit list) and freed at unloading.
         ASSERT_EQ(0, left.heapBlocks) << "heap blocks the plugin kept (or freed beyond those taken) after load " << i;
+        ASSERT_EQ(0, left.heapBytes) << "heap bytes the plugin kept after load " << i;
         ASSERT_EQ(0u, left.gdiObjects) << "GDI objects the plugin kept after load " << i;
     }
     EXPECT_EQ(gdiBefore, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) << "GDI objects of the process";
+}
+
+// A caption of several megabytes drawn and replaced: the plugin holds no more than before
+// it, beside the one block of up to 1 MiB its pool keeps for the next long conversion; a
+// 70,000-byte caption after it does not take that block; the long caption drawn again
+// converts as the first time.
+TEST(LibraryUnload, ALongCaptionLeavesNoMoreThanTheKeptBlockBehind) {
+    std::string longCaption;
+    while (longCaption.size() < 3000000) longCaption += "Caption \xB4\xC1\xBB\xFA\xC6\xFC\xCB\xDC ";
+    harness::EmulatedHost host;
+    harness::PlacedControl& c = host.Place("BevelButton", {4, 6, 40, 106});
+    auto show = [&](const std::string& text) {
+        HostString s = host.NewString(text, 0x920);
+        c.SetString("Caption", s);
+        host.Release(s);
+        c.Redraw();
+    };
+    const long long kept = 1 << 20;
+    show("Caf\xB4\xC1");
+    const long long before = harness::Platform().heapBytesHeld;
+    show(longCaption);
+    const long long drawn = harness::Platform().heapBytesHeld;
+    // The caption's copy and its UTF-16 form in the conversion cache, each about its size.
+    const long long units = 2 * 13 * static_cast<long long>(longCaption.size()) / 17;
+    EXPECT_GT(drawn - before, units);
+    EXPECT_LT(drawn - before, static_cast<long long>(longCaption.size()) + units + units / 8 + kept);
+    show("Caf\xB4\xC1");
+    EXPECT_LE(harness::Platform().heapBytesHeld - before, kept + 64 * 1024) << "held once the caption went";
+    show(std::string(70000, 'x') + "\xB4\xC1");
+    EXPECT_LE(harness::Platform().heapBytesHeld - before, kept + 4 * 70000 + 64 * 1024);
+    show(longCaption);
+    const long long again = harness::Platform().heapBytesHeld;
+    EXPECT_LE(drawn - kept, again) << "the same caption converted again";
+    EXPECT_LE(again, drawn + kept);
 }
