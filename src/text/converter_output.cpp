@@ -41,6 +41,7 @@ bool ConverterOutput::Reserve(uint64_t bytes) {
 }
 
 const uint8_t* ConverterOutput::SliceLimit(const uint8_t* p, const uint8_t* end, const uint8_t* o) const {
+    if (exact_) return end;  // counted: the room holds all of it
     const uint64_t left = static_cast<uint64_t>(end_ - o);
     const uint64_t rest = static_cast<uint64_t>(end - p);
     if (rest * perByte_ + atEnd_ <= left) return end;
@@ -76,6 +77,7 @@ uint8_t* ConverterOutput::Grow(uint8_t* o, uint64_t consumed, uint64_t rest) {
 
 bool ConverterOutput::ReserveCounted() {
     counting_ = false;
+    exact_ = true;
     if (counted_ <= kLocalSize) return true;  // the stack room holds it
     return Reserve(counted_);
 }

@@ -70,49 +70,48 @@ private:
     uint32_t perByte_;
     uint32_t atEnd_;
     bool counting_ = false;
+    bool exact_ = false;  // the room is the counted size of the output
     uint64_t counted_ = 0;
 };
 
-// Runs a converter over the bytes of source. body(p, limit, end, o) converts the characters
-// that start before limit (one may read up to kLookAhead bytes past it, never past end),
-// writing from o at most perByte bytes for each input byte it reads, and atEnd more when
-// limit is end; it moves p past what it read and returns where its writing ended. The body
-// keeps its shift state between slices; a pristine copy of it starts each pass. The result
-// is the new string, empty when even a record of its exact size cannot be had.
+// Runs a converter over the bytes of source. body(p, limit, end, o, state) converts the
+// characters that start before limit (one may read up to kLookAhead bytes past it, never
+// past end), writing from o at most perByte bytes for each input byte it reads, and atEnd
+// more when limit is end; it moves p past what it read and returns where its writing
+// ended. state is the converter's shift state between slices, 0 at the start of each pass.
+// The result is the new string, empty when even a record of its exact size cannot be had.
 template <typename Body>
-StringRef Convert(const StringRef& source, uint32_t perByte, uint32_t atEnd, const Body& pristine) {
+StringRef Convert(const StringRef& source, uint32_t perByte, uint32_t atEnd, Body body) {
     if (source.Length() == 0) return {};
     ByteInput in(source.Record());
     ConverterOutput room(source.Length(), perByte, atEnd);
     const uint8_t* const start = in.at;
     const uint8_t* const end = in.end;
-    if (!room.Counting()) {
-        Body body = pristine;
-        const uint8_t* p = start;
-        uint8_t* o = room.Begin();
-        for (const uint8_t* limit = nullptr; limit != end;) {
-            limit = room.SliceLimit(p, end, o);
-            if (limit) {
-                o = body(p, limit, end, o);
-            } else if (!(o = room.Grow(o, static_cast<uint64_t>(p - start), static_cast<uint64_t>(end - p)))) {
-                break;  // counted and written exactly instead
-            }
-        }
-        if (o) return room.Finish(o);
-    }
-    {
-        Body body = pristine;
-        const uint8_t* p = start;
-        uint8_t* o = room.Begin();
-        for (const uint8_t* limit = nullptr; limit != end;) {
-            limit = room.SliceLimit(p, end, o);
-            o = room.Count(body(p, limit, end, o));
-        }
-    }
-    if (!room.ReserveCounted()) return {};
-    Body body = pristine;
+    // One call of the body, so that it is inlined once: the passes (write; or count, then
+    // write) restart the same loop.
+    int state = 0;
     const uint8_t* p = start;
-    return room.Finish(body(p, end, end, room.Begin()));
+    uint8_t* o = room.Begin();
+    for (;;) {
+        const uint8_t* limit = room.SliceLimit(p, end, o);
+        if (!limit) {
+            o = room.Grow(o, static_cast<uint64_t>(p - start), static_cast<uint64_t>(end - p));
+            if (!o) {  // no room: counted first, then written exactly
+                state = 0;
+                p = start;
+                o = room.Begin();
+            }
+            continue;
+        }
+        o = body(p, limit, end, o, state);
+        if (room.Counting()) o = room.Count(o);
+        if (limit != end) continue;
+        if (!room.Counting()) return room.Finish(o);
+        if (!room.ReserveCounted()) return {};
+        state = 0;
+        p = start;
+        o = room.Begin();
+    }
 }
 
 }  // namespace text

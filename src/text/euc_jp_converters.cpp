@@ -90,7 +90,7 @@ inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o
 
 StringRef EucJpToShiftJis(const StringRef& source) {
     // Never longer than the input.
-    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o) {
+    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o, int&) {
         const uint8_t* p = at;
         while (p < limit) {
             ConvertUsualEucJp(p, limit, o);
@@ -137,7 +137,7 @@ StringRef EucJpToShiftJis(const StringRef& source) {
 
 StringRef ShiftJisToEucJp(const StringRef& source) {
     // Half-width katakana double; nothing else grows.
-    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o) {
+    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o, int&) {
         const uint8_t* p = at;
         while (p < limit) {
             int b = *p;

@@ -51,8 +51,8 @@ bool EndsShiftedRun(int b) { return b <= 0x1B && (b == 0x1B || IsLineBreak(b)); 
 // Both converters go a slice at a time (Convert) and keep their shift state between slices.
 StringRef Iso2022JpToShiftJis(const StringRef& source) {
     // Never longer than the input.
-    auto body = [state = int(JisRoman)](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end,
-                                         uint8_t* o) mutable {
+    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o,
+                   int& state) {
         const uint8_t* p = at;
         while (p < limit) {
             if (state == JisRoman) {
@@ -100,8 +100,8 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
     // At worst an input byte gives five: a mode switch (ESC and two bytes) and a byte, or
     // a lead byte without its trail as the two bytes of the geta mark; plus the final
     // return to Roman.
-    auto body = [state = int(JisRoman)](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end,
-                                         uint8_t* o) mutable {
+    auto body = [](const uint8_t*& at, const uint8_t* const limit, const uint8_t* const end, uint8_t* o,
+                   int& state) {
         const uint8_t* p = at;
         auto enter = [&state, &o](int wanted, char first, char second) {
             if (state != wanted) {
