@@ -56,7 +56,22 @@ inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o
             for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
                 StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
             if (p != start) return;
-            // else a single shift or another high byte comes first
+            // A single shift or another high byte first. In a block of high bytes every
+            // usual character takes two (a pair, or single shift 2 and its katakana), so
+            // the input moves by a word a round whatever the kinds, and the output by what
+            // each one gives: kana text, where the two kinds take turns, stays off branches.
+            for (int i = 0; i < kBlock; i += 4) {
+                uint32_t w = LoadWord(p);
+                uint32_t pair0, pair1;
+                uint32_t out0 = EucJpCharacter(w, pair0);
+                uint32_t out1 = EucJpCharacter(w >> 16, pair1);
+                if (((out0 + 1) | (out1 + 1)) & 0x10000) return;  // none of the usual kinds
+                StorePair(o, static_cast<uint16_t>(out0));
+                StorePair(o + 1 + pair0, static_cast<uint16_t>(out1));
+                o += 2 + pair0 + pair1;
+                p += 4;
+            }
+            continue;
         }
         // Where the next round starts depends on the top bits of the word alone, so the
         // loop's own chain stays short and the mapping hangs off it. Stores are

@@ -71,11 +71,6 @@ void StringRef::AssignBytes(const void* bytes, uint32_t length) {
     record_ = record;
 }
 
-StringRecord* StringRef::Retain() const {
-    if (record_) ++record_->referenceCount;
-    return record_;
-}
-
 const char* StringRef::CString() const {
     return record_ ? reinterpret_cast<const char*>(record_->buffer + 1) : kEmptyBytes;
 }
@@ -109,10 +104,6 @@ bool StringRef::IsAscii7() const {
     if (!record_) return true;
     if (IsUtf16Family(record_->encoding)) return false;
     return SevenBitPredicate::Instance().Holds(record_->buffer + 1, record_->length);
-}
-
-void StringRef::SetEncoding(HostEncoding encoding) {
-    if (record_) record_->encoding = encoding;
 }
 
 }  // namespace text

@@ -60,7 +60,10 @@ public:
         return *this;
     }
     // One more reference to the held record (or null), owned by the caller.
-    StringRecord* Retain() const;
+    StringRecord* Retain() const {
+        if (record_) ++record_->referenceCount;
+        return record_;
+    }
 
     uint32_t Length() const { return record_ ? record_->length : 0; }
     bool IsEmpty() const { return record_ == nullptr; }
@@ -80,7 +83,9 @@ public:
     // The record's encoding; an empty string counts as EncodingAscii.
     HostEncoding Encoding() const { return record_ ? record_->encoding : EncodingAscii; }
     // Tags the record (seen by every holder of it); nothing for an empty holder.
-    void SetEncoding(HostEncoding encoding);
+    void SetEncoding(HostEncoding encoding) {
+        if (record_) record_->encoding = encoding;
+    }
     // Lowers the length (conversion results), with the terminator after the new end and
     // the length byte to match; the capacity stays. Never raises it.
     void SetLength(uint32_t length) {

@@ -39,6 +39,28 @@ StringRef TerminatedUnits(const StringRef& source) {
     return units;
 }
 
+// The usual miss, a caption in a code page the system decodes: what ConvertEncoding and
+// ConvertText do for it, without their other cases. The units go into the cache as
+// ConvertEncoding would put them (the cache then holds the source and its result, even an
+// empty one). False, with nothing done, for the other cases: text Windows has no code page
+// for, which goes through the Japanese converters, and UTF-16 text in another tag.
+bool ConvertsDirectly(const StringRef& source, HostEncoding from, StringRef& result) {
+    uint32_t page = 0;
+    if (!CodePageForEncoding(from, 0, page) || page == 1200 || page == CodePageEucJp || page == CodePageIso2022Jp)
+        return false;
+    result = UnitsOf(source, page);
+    result.SetEncoding(EncodingUtf16);
+    detail::ConversionCache& cache = detail::g_conversionCache;
+    StringRecord* oldSource = cache.lastSource;
+    StringRecord* oldResult = cache.lastResult;
+    cache.lastSource = source.Retain();
+    cache.sourceEncoding = from;
+    cache.lastResult = result.Retain();
+    Release(oldSource);
+    Release(oldResult);
+    return true;
+}
+
 }  // namespace
 
 StringRef detail::ToUtf16Miss(const StringRef& source) {
@@ -55,7 +77,7 @@ StringRef detail::ToUtf16Miss(const StringRef& source) {
         held.SetEncoding(EncodingUnknown);
         return result;
     }
-    ConvertEncoding(result, source, EncodingUtf16);
+    if (!ConvertsDirectly(source, encoding, result)) ConvertEncoding(result, source, EncodingUtf16);
     return result;
 }
 
