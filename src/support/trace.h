@@ -13,7 +13,7 @@ bool ReadTraceSetting();
 
 inline bool TraceOn() { return traceState > 0 || (traceState < 0 && ReadTraceSetting()); }
 
-// Writes "ClassicControls: " and the formatted text (wsprintf's format, at most 1,000
+// Writes "ClassicControls: " and the formatted text (wsprintf's format, at most 1,024
 // characters) through OutputDebugStringA.
 void TraceLine(const char* format, ...);
 

@@ -14,8 +14,8 @@ theme::ClassTheme bevelButtonTheme(L"Toolbar");
 void QORA_CALL Construct(ControlInstance instance) {
     BevelButtonData* data = BevelData(instance);
     data->Caption = host::PluginDefaultControlCaption();
-    data->CaptionPlacement = 1;
-    data->CaptionAlign = 3;
+    data->CaptionPlacement = CaptionPlacement::Normal;
+    data->CaptionAlign = CaptionAlign::Center;
     data->TextFont = host::PluginDefaultControlFont();
     data->fromHost = kCaptionFromHost | kTextFontFromHost;
     data->TextSize = host::PluginDefaultControlFontSize();
