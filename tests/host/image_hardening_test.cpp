@@ -250,6 +250,20 @@ TEST(PluginHardening, SaysItHasNoExceptionHandlerAndNoCodeWritesTheHandlerList) 
     EXPECT_GT(scanned, 16384u) << "no code found to scan";
 }
 
+// Loadable anywhere (relocations, DYNAMIC_BASE), data never executable (NX_COMPAT) and
+// code never writable: no section is both.
+TEST(PluginHardening, RelocatesAndNoSectionIsBothWritableAndExecutable) {
+    const Image image(PluginPath());
+    ASSERT_NE(nullptr, image.nt);
+    EXPECT_FALSE(image.nt->FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
+    EXPECT_GT(image.nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u);
+    for (const IMAGE_SECTION_HEADER& s : image.sections) {
+        const bool writable = s.Characteristics & IMAGE_SCN_MEM_WRITE;
+        const bool executable = s.Characteristics & (IMAGE_SCN_MEM_EXECUTE | IMAGE_SCN_CNT_CODE);
+        EXPECT_FALSE(writable && executable) << std::string(reinterpret_cast<const char*>(s.Name), 8).c_str();
+    }
+}
+
 // The guard's address in the image, read through the load configuration directory as the
 // loader reads it (the record's SecurityCookie is an address of the image as loaded).
 uintptr_t* GuardThroughLoadConfiguration(HMODULE module) {
