@@ -1,6 +1,6 @@
 // The load configuration record: it tells the loader where the stack protector's guard is,
-// so that loaders which choose a random guard (Windows 8 and later, Wine) choose this one
-// while it still holds the unchosen value. The record is the first 64 bytes of the
+// so that loaders which choose a random guard (those of recent Windows, and Wine's) choose
+// this one while it still holds the unchosen value. The record is the first 64 bytes of the
 // system's IMAGE_LOAD_CONFIG_DIRECTORY32, up to and with SecurityCookie: 64 is the size the
 // loaders of Windows XP and earlier insist on for a 32-bit image, and the later fields
 // (the table of exception handlers and what follows) describe nothing this library has:

@@ -9,11 +9,11 @@
 // crypto provider under the loader lock) and its failure routine calls _exit, which runs
 // the process's exit list and every library's detach code on a stack known to be corrupt.
 //
-// The guard starts at the value the loaders of Windows 8 and later (and Wine's) replace with
-// a random one when the load configuration record (load_configuration.cpp) points at it.
-// The loaders of Windows 98, NT 4.0 to 7 do not; there the entry point chooses a value
-// (ChooseStackGuard) before any protected function runs, as the C runtime of the system's
-// own compiler does for its cookie.
+// The guard starts at the value that the loaders of recent Windows, and Wine's, replace
+// with a random one when the load configuration record (load_configuration.cpp) points at
+// it. The loaders of Windows 98 and NT 4.0 do not; there the entry point chooses a value
+// (ChooseStackGuard) before any protected function runs, as the C runtime of Microsoft's
+// compiler does for its cookie.
 //
 // This file is built without the protector: the failure routine must not check a guard,
 // and ChooseStackGuard changes it.
