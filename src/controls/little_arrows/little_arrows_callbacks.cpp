@@ -37,17 +37,21 @@ void FireArrowEvent(ControlInstance instance, ArrowsClass c, int32_t arrow) {
     support::FireEvent(instance, EventsOf(c)[row]);
 }
 
-void Draw(const support::GraphicsLease& lease, const LittleArrowsData& data, int32_t pressedArrow, bool enabled) {
+// A host redraw shows the whole pair; an immediate drawing a pressed button alone.
+enum class Drawing { kHostRedraw, kImmediate };
+
+void Draw(const support::GraphicsLease& lease, const LittleArrowsData& data, int32_t pressedArrow, bool enabled,
+          Drawing drawing) {
     if (!lease.Dc()) return;
     const LittleArrowsLook look = {pressedArrow, data.hoverArrow, enabled, data.hasFocus != 0,
-                                   littleArrowsTheme.Handle()};
+                                   drawing == Drawing::kHostRedraw, littleArrowsTheme.Handle()};
     DrawLittleArrows(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
 // Draws straight into the control's own graphics, as tracking and key flashes do; those
 // show the arrows enabled whatever the host reports.
 void DrawNow(ControlInstance instance, int32_t arrow) {
-    Draw(support::GraphicsLease(instance, nullptr), *ArrowsData(instance), arrow, true);
+    Draw(support::GraphicsLease(instance, nullptr), *ArrowsData(instance), arrow, true, Drawing::kImmediate);
 }
 
 // Elapsed times are taken modulo the clocks, so that a wrap of GetTickCount neither
@@ -80,14 +84,15 @@ void QORA_CALL Destruct(ControlInstance) { littleArrowsTheme.InstanceDestroyed()
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
     LittleArrowsData* data = ArrowsData(instance);
-    Draw(support::GraphicsLease(instance, graphics), *data, data->pressedArrow, host::QORAGetControlEnabled(instance));
+    Draw(support::GraphicsLease(instance, graphics), *data, data->pressedArrow, host::QORAGetControlEnabled(instance),
+         Drawing::kHostRedraw);
     data->drawnArrow = data->pressedArrow;
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
     const LittleArrowsData& data = *ArrowsData(instance);
     Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), data, data.pressedArrow,
-         host::QORAGetControlEnabled(instance));
+         host::QORAGetControlEnabled(instance), Drawing::kHostRedraw);
 }
 
 // The first event comes with the press itself, before the button is drawn pressed.

@@ -108,7 +108,7 @@ TEST_F(Painters, LittleArrows) {
                 c.enabled = enabled;
                 c.Field<uint8_t>(5) = focus ? 1 : 0;  // hasFocus
                 c.Field<int32_t>(8) = pressed;        // pressedArrow
-                const little_arrows::LittleArrowsLook look = {pressed, 0, enabled, focus, nullptr};
+                const little_arrows::LittleArrowsLook look = {pressed, 0, enabled, focus, true, nullptr};
                 EXPECT_EQ(0, Differences(c, [&](HDC dc) { little_arrows::DrawLittleArrows(dc, ToRect(kBounds), look); }))
                     << "pressed " << pressed << ", focus " << focus << ", enabled " << enabled;
             }
