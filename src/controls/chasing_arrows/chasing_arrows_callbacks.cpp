@@ -47,12 +47,13 @@ void QORA_CALL Construct(ControlInstance) { theme::Load(); }
 void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    DrawWheel(support::GraphicsLease(instance, graphics), Data(instance).phase);
+    DrawWheel(support::GraphicsLease(instance, graphics, support::kGivenOnly), Data(instance).phase);
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    DrawWheel(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kShiftedByOrigin),
-              Data(instance).phase);
+    DrawWheel(
+        support::GraphicsLease(instance, graphics, support::OffscreenBounds::kShiftedByOrigin, support::kGivenOnly),
+        Data(instance).phase);
 }
 
 void QORA_CALL Idle(ControlInstance instance) {

@@ -64,12 +64,13 @@ void QORA_CALL Construct(ControlInstance instance) {
 void QORA_CALL Destruct(ControlInstance) { disclosureTriangleTheme.InstanceDestroyed(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(support::GraphicsLease(instance, graphics), *Data(instance), host::QORAGetControlEnabled(instance));
+    Draw(support::GraphicsLease(instance, graphics, support::kGivenOnly), *Data(instance),
+         host::QORAGetControlEnabled(instance));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), *Data(instance),
-         host::QORAGetControlEnabled(instance));
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly),
+         *Data(instance), host::QORAGetControlEnabled(instance));
 }
 
 // A disabled triangle takes the click and does nothing with it.

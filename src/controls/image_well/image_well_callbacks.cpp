@@ -33,11 +33,12 @@ void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
 void QORA_CALL Destruct(ControlInstance instance) { ReleasePicture(Data(instance)); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics));
+    Draw(instance, support::GraphicsLease(instance, graphics, support::kGivenOnly));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+    Draw(instance,
+         support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly));
 }
 
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {

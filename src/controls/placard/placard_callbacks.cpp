@@ -25,11 +25,12 @@ void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
 void QORA_CALL Construct(ControlInstance) {}
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics));
+    Draw(instance, support::GraphicsLease(instance, graphics, support::kGivenOnly));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+    Draw(instance,
+         support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly));
 }
 
 // What a click means is up to the user's handlers: neither the enabled state nor Value
