@@ -3,7 +3,6 @@
 #include <vssym32.h>
 
 #include "controls/disclosure_triangle/disclosure_triangle_geometry.h"
-#include "support/control_services.h"
 #include "support/focus_ring.h"
 #include "support/gdi_guards.h"
 #include "support/kept_inside.h"
@@ -11,13 +10,16 @@
 namespace disclosure_triangle {
 namespace {
 
-int CollapseState(const DisclosureTriangleLook& look) {
-    return look.pressed ? EBNGC_PRESSED : look.hover ? EBNGC_HOT : EBNGC_NORMAL;
-}
+// The "ExplorerBar" button of each Value and its states, by look.
+struct GroupButton {
+    int part;
+    int normal, hot, pressed;
+};
 
-int ExpandState(const DisclosureTriangleLook& look) {
-    return look.pressed ? EBNGE_PRESSED : look.hover ? EBNGE_HOT : EBNGE_NORMAL;
-}
+const GroupButton kGroupButtons[] = {
+    {EBP_NORMALGROUPEXPAND, EBNGE_NORMAL, EBNGE_HOT, EBNGE_PRESSED},      // closed
+    {EBP_NORMALGROUPCOLLAPSE, EBNGC_NORMAL, EBNGC_HOT, EBNGC_PRESSED},  // open
+};
 
 typedef DisclosureTriangleLook Look;
 
@@ -25,9 +27,9 @@ typedef DisclosureTriangleLook Look;
 // a theme's expand buttons need not paint every pixel of the bounds, so the focus ring's
 // dots are set, not inverted, in both forms: it shows however often it is drawn.
 void DrawThemed(HDC dc, HTHEME_HANDLE handle, const RECT& bounds, const Look& look) {
-    const int part = look.open ? EBP_NORMALGROUPCOLLAPSE : EBP_NORMALGROUPEXPAND;
-    const int state = look.open ? CollapseState(look) : ExpandState(look);
-    theme::DrawThemeBackground(handle, dc, part, state, &bounds, nullptr);
+    const GroupButton& button = kGroupButtons[look.open ? 1 : 0];
+    const int state = look.pressed ? button.pressed : look.hover ? button.hot : button.normal;
+    theme::DrawThemeBackground(handle, dc, button.part, state, &bounds, nullptr);
     if (look.hasFocus) {
         RECT ring = bounds;
         InflateRect(&ring, -1, -1);
@@ -42,7 +44,7 @@ void DrawLine(HDC dc, const POINT (&line)[2]) {
 
 // The outline uses whatever pen the DC holds. A pressed or disabled triangle is flat:
 // shadow-coloured, without edge lines or focus ring.
-void DrawClassic(HDC dc, const HostRect& bounds, const Look& look) {
+void DrawClassic(HDC dc, const RECT& bounds, const Look& look) {
     const ClassicGeometry g = ClassicGeometryFor(bounds, ShapeFor(look.open, look.facing));
     const bool raised = look.enabled && !look.pressed;
     {
@@ -60,23 +62,22 @@ void DrawClassic(HDC dc, const HostRect& bounds, const Look& look) {
     gdi::Selection selected(dc, shadow.Get());
     DrawLine(dc, g.shadow);
     if (look.hasFocus) {
-        support::DrawSetFocusRing(dc, support::ToRect(bounds));
+        support::DrawSetFocusRing(dc, bounds);
     }
 }
 
 }  // namespace
 
-void DrawDisclosureTriangle(HDC dc, const RECT& rect, const DisclosureTriangleLook& look) {
-    if (!dc || rect.right <= rect.left || rect.bottom <= rect.top) return;
-    const HostRect bounds = {static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.left),
-                             static_cast<int16_t>(rect.bottom), static_cast<int16_t>(rect.right)};
+void DrawDisclosureTriangle(HDC dc, const RECT& bounds, const DisclosureTriangleLook& look) {
+    if (!dc || bounds.right <= bounds.left || bounds.bottom <= bounds.top) return;
     if (look.theme) {
         // The themed button fills its bounds; below 2 x 2 the focus ring would turn round.
-        support::DrawInside(dc, rect, support::FillingFigure(rect, 2, 2), [&] { DrawThemed(dc, look.theme, rect, look); });
+        support::DrawInside(dc, bounds, support::FillingFigure(bounds, 2, 2),
+                            [&] { DrawThemed(dc, look.theme, bounds, look); });
         return;
     }
     const TriangleShape shape = ShapeFor(look.open, look.facing);
-    support::DrawInside(dc, rect, ClassicFigure(bounds, shape), [&] { DrawClassic(dc, bounds, look); });
+    support::DrawInside(dc, bounds, ClassicFigure(bounds, shape), [&] { DrawClassic(dc, bounds, look); });
 }
 
 }  // namespace disclosure_triangle

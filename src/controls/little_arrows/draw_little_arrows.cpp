@@ -6,7 +6,6 @@
 
 #include "controls/little_arrows/little_arrows_data.h"
 #include "controls/little_arrows/little_arrows_geometry.h"
-#include "support/control_services.h"
 #include "support/focus_ring.h"
 #include "support/gdi_guards.h"
 #include "support/kept_inside.h"
@@ -23,8 +22,8 @@ namespace {
 // whatever their images do not cover) alone, so the themed ring is always drawn with set
 // dots; the classic drawing repaints its whole 13 x 23 area, so the classic ring inverts
 // as long as it lies in there and is drawn with set dots once it reaches beyond.
-void DrawFocusRing(HDC dc, const HostRect& bounds, bool themed) {
-    RECT ring = support::ToRect(bounds);
+void DrawFocusRing(HDC dc, const RECT& bounds, bool themed) {
+    RECT ring = bounds;
     const int inset = themed ? 1 : 2;
     InflateRect(&ring, -inset, -inset);
     const bool repainted = ring.right <= bounds.left + kArrowsWidth && ring.bottom <= bounds.top + kArrowsHeight;
@@ -39,7 +38,7 @@ struct SpinButton {
     int32_t arrow;
     int part;
     int normal, hot, pressed, disabled;
-    RECT (*rect)(const HostRect& bounds);
+    RECT (*rect)(const RECT& bounds);
 };
 
 const SpinButton kSpinButtons[] = {
@@ -56,7 +55,7 @@ int SpinState(const SpinButton& button, const LittleArrowsLook& look) {
     return look.hoverArrow == button.arrow ? button.hot : button.normal;
 }
 
-void DrawThemedArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& look) {
+void DrawThemedArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look) {
     for (const SpinButton& button : kSpinButtons) {
         const int state = SpinState(button, look);
         if (!state) continue;
@@ -97,14 +96,14 @@ EdgeColours EdgesFor(bool enabled, bool pressed) {
     return {GetSysColor(COLOR_BTNHIGHLIGHT), shadow};
 }
 
-void DrawEdgeLine(HDC dc, const HostRect& bounds, COLORREF colour, const POINT (&points)[3]) {
+void DrawEdgeLine(HDC dc, const RECT& bounds, COLORREF colour, const POINT (&points)[3]) {
     gdi::Pen pen = gdi::SolidPen(colour);
     gdi::Selection selected(dc, pen.Get());
     MoveToEx(dc, bounds.left + points[0].x, bounds.top + points[0].y, nullptr);
     for (int i = 1; i < 3; ++i) LineTo(dc, bounds.left + points[i].x, bounds.top + points[i].y);
 }
 
-void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& button, int32_t pressedArrow,
+void DrawClassicButton(HDC dc, const RECT& bounds, const ClassicButton& button, int32_t pressedArrow,
                        bool enabled) {
     const bool pressed = pressedArrow == button.arrow;
     {
@@ -127,7 +126,7 @@ void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& butt
     Polygon(dc, glyph, 3);
 }
 
-void DrawClassicArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& look) {
+void DrawClassicArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look) {
     const bool enabled = look.enabled;
     RECT frame = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
     FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(enabled ? BLACK_BRUSH : DKGRAY_BRUSH)));
@@ -140,14 +139,12 @@ void DrawClassicArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& l
 
 }  // namespace
 
-void DrawLittleArrows(HDC dc, const RECT& rect, const LittleArrowsLook& look) {
+void DrawLittleArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look) {
     if (!dc) return;
-    const HostRect bounds = {static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.left),
-                             static_cast<int16_t>(rect.bottom), static_cast<int16_t>(rect.right)};
     // The arrows keep their size whatever the bounds. The focus rings lie inside bounds
     // that hold the arrows.
-    const RECT arrows = {rect.left, rect.top, rect.left + kArrowsWidth, rect.top + kArrowsHeight};
-    support::DrawInside(dc, rect, arrows, [&] {
+    const RECT arrows = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
+    support::DrawInside(dc, bounds, arrows, [&] {
         if (look.theme) DrawThemedArrows(dc, bounds, look);
         else DrawClassicArrows(dc, bounds, look);
     });
