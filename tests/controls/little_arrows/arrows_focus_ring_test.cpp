@@ -44,57 +44,69 @@ const Step kSteps[] = {
     {"redraw again", true, 0, [](harness::PlacedControl& c, int, int) { c.Redraw(); }},
 };
 
-struct Form {
-    const char* name;
+struct Case {
     bool themed;
+    HostRect bounds;
+    bool erases;        // the host erases the control before each of its redraws
+    bool alternatePen;  // false: Windows 95, 98 and Me, where the dots are set one by one
 };
 
-TEST_F(ArrowsTest, FocusRingTheSameAfterAnyDrawings) {
-    const HostRect sizes[] = {{20, 30, 43, 43}, {20, 30, 50, 50}};  // 13 x 23 and 20 x 30
-    for (const Form form : {Form{"classic", false}, Form{"themed", true}}) {
-        if (form.themed && ThemesOffInThisProcess()) continue;
-        for (const HostRect& bounds : sizes)
-            for (bool erases : {true, false}) {
-                const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-                SCOPED_TRACE(std::string(form.name) + ", " + std::to_string(width) + " x " + std::to_string(height) +
-                             (erases ? ", a host that erases" : ", a host that never erases"));
-                harness::Platform().forcedThemeActive = form.themed ? -1 : 0;
-                Host().WindowSurface().Fill(kBackground);
-                harness::PlacedControl& c = Place("UpDownArrows", bounds);
-                c.SetBoolean("AcceptFocus", true);
-                c.GainedFocus();
-                // Set dots where a ring pixel lies where the drawing does not repaint it.
-                const bool setDots = form.themed || width > 15 || height > 25;
-                const RECT ring = form.themed ? RECT{bounds.left + 1, bounds.top + 1, bounds.right - 1, bounds.bottom - 1}
-                                              : RECT{bounds.left + 2, bounds.top + 2, bounds.right - 2, bounds.bottom - 2};
-                const test_common::SystemFocusRing system(ring);
-                // The picture first seen for each arrow shown pressed.
-                std::map<int32_t, std::unique_ptr<harness::Surface>> seen;
-                for (int round = 0; round < 2; ++round)
-                    for (const Step& step : kSteps) {
-                        SCOPED_TRACE(std::string("after \"") + step.name + "\", round " + std::to_string(round + 1));
-                        if (erases && step.hostRedraw)
-                            for (int y = bounds.top; y < bounds.bottom; ++y)
-                                for (int x = bounds.left; x < bounds.right; ++x)
-                                    Host().WindowSurface().SetPixelValue(x, y, kBackground);
-                        step.act(c, bounds.left, bounds.top);
-                        std::unique_ptr<harness::Surface>& first = seen[step.shows];
-                        if (!first) {
-                            first = CopyOfWindow(Host(), bounds.left, bounds.top, width, height);
-                        } else {
-                            ExpectWindowEquals(Host(), bounds.left, bounds.top, *first);
-                            if (HasFailure()) return;
-                        }
-                        if (!setDots) continue;
-                        for (int y = ring.top; y < ring.bottom; ++y)
-                            for (int x = ring.left; x < ring.right; ++x)
-                                if (system.Dot(x, y)) {
-                                    ASSERT_EQ(support::FocusDotColour(), Host().Pixel(x, y)) << "ring dot " << x << "," << y;
-                                }
-                    }
-                Host().Remove(c);
+class ArrowsFocusRing : public ArrowsTest {
+protected:
+    // Runs the steps twice over on one focused control; each picture must equal the first
+    // one seen for the same arrow shown pressed, with every dot of a set-dot ring there.
+    void ExpectTheSamePictures(const Case& k) {
+        const HostRect& b = k.bounds;
+        const int width = b.right - b.left, height = b.bottom - b.top;
+        harness::Platform().forcedThemeActive = k.themed ? -1 : 0;
+        harness::Platform().reportWindows9x = !k.alternatePen;
+        Host().WindowSurface().Fill(kBackground);
+        harness::PlacedControl& c = Place("UpDownArrows", b);
+        c.SetBoolean("AcceptFocus", true);
+        c.GainedFocus();
+        // Set dots where a ring pixel lies where the drawing does not repaint it.
+        const bool setDots = k.themed || width > 15 || height > 25;
+        const int inset = k.themed ? 1 : 2;
+        const RECT ring = {b.left + inset, b.top + inset, b.right - inset, b.bottom - inset};
+        const test_common::SystemFocusRing system(ring);
+        std::map<int32_t, std::unique_ptr<harness::Surface>> seen;
+        for (int round = 1; round <= 2 && !HasFailure(); ++round)
+            for (const Step& step : kSteps) {
+                SCOPED_TRACE(std::string("after \"") + step.name + "\", round " + std::to_string(round));
+                if (k.erases && step.hostRedraw)
+                    for (int y = b.top; y < b.bottom; ++y)
+                        for (int x = b.left; x < b.right; ++x) Host().WindowSurface().SetPixelValue(x, y, kBackground);
+                step.act(c, b.left, b.top);
+                std::unique_ptr<harness::Surface>& first = seen[step.shows];
+                if (first) ExpectWindowEquals(Host(), b.left, b.top, *first);
+                else first = CopyOfWindow(Host(), b.left, b.top, width, height);
+                int missing = 0;
+                for (int y = ring.top; setDots && y < ring.bottom; ++y)
+                    for (int x = ring.left; x < ring.right; ++x)
+                        missing += system.Dot(x, y) && Host().Pixel(x, y) != support::FocusDotColour();
+                EXPECT_EQ(0, missing) << "ring dots not shown";
+                if (HasFailure()) break;
             }
+        Host().Remove(c);
     }
+};
+
+TEST_F(ArrowsFocusRing, TheSamePictureAfterAnyDrawings) {
+    const bool windows9x = harness::Platform().reportWindows9x;
+    for (bool themed : {false, true}) {
+        if (themed && ThemesOffInThisProcess()) continue;
+        for (const HostRect& bounds : {HostRect{20, 30, 43, 43}, HostRect{20, 30, 50, 50}})  // 13 x 23, 20 x 30
+            for (bool erases : {true, false})
+                for (bool alternatePen : {true, false}) {
+                    SCOPED_TRACE(std::string(themed ? "themed, " : "classic, ") +
+                                 std::to_string(bounds.right - bounds.left) + " x " +
+                                 std::to_string(bounds.bottom - bounds.top) +
+                                 (erases ? ", a host that erases" : ", a host that never erases") +
+                                 (alternatePen ? "" : ", no alternate-pixel pen"));
+                    ExpectTheSamePictures({themed, bounds, erases, alternatePen});
+                }
+    }
+    harness::Platform().reportWindows9x = windows9x;
 }
 
 }  // namespace
