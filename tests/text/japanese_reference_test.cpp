@@ -81,6 +81,17 @@ std::u16string ShiftJisReading(const JisReference& r) {
     return r.cp932 ? std::u16string(1, static_cast<char16_t>(r.cp932)) : Read932(Pair(r.sjis));
 }
 
+// Calls f(row, j1, j2, EUC-JP code, references) for every JIS code a reference places.
+template <typename F>
+void ForEachPlacedCode(F f) {
+    for (int row = 1; row <= 94; ++row)
+        for (int cell = 1; cell <= 94; ++cell) {
+            const JisReference& r = kJisReferences[(row - 1) * 94 + cell - 1];
+            const int j1 = row + 0x20, j2 = cell + 0x20;
+            if (r.sjis) f(row, j1, j2, static_cast<unsigned>((j1 | 0x80) << 8 | (j2 | 0x80)), r);
+        }
+}
+
 class Mismatches {
 public:
     void Add(const char* what, unsigned euc, const std::string& detail = "") {
@@ -99,33 +110,28 @@ private:
 TEST(JapaneseReferences, EveryJisCodeThroughTheFourConverters) {
     Mismatches mismatches;
     int checked = 0, userDefined = 0;
-    for (int row = 1; row <= 94; ++row)
-        for (int cell = 1; cell <= 94; ++cell) {
-            const JisReference& r = kJisReferences[(row - 1) * 94 + cell - 1];
-            const int j1 = row + 0x20, j2 = cell + 0x20;
-            const unsigned euc = (j1 | 0x80) << 8 | (j2 | 0x80);
-            if (!r.sjis) continue;  // a code no reference places
-            ++checked;
-            const std::string sjis = Pair(r.sjis), jis = Pair(j1 << 8 | j2);
-            if (Text(EucJpToShiftJis(Tagged(Pair(euc)))) != sjis) mismatches.Add("EucJpToShiftJis", euc);
-            if (Text(Iso2022JpToShiftJis(Tagged(ESC + "$B" + jis + ESC + "(B"))) != sjis)
-                mismatches.Add("Iso2022JpToShiftJis", euc);
-            if (Text(ShiftJisToEucJp(Tagged(sjis))) != Pair(euc)) mismatches.Add("ShiftJisToEucJp", euc);
-            // CPython's writer gives the same bytes with ESC ( B at the end (the generator
-            // checks that): see the Roman return below.
-            if (Text(ShiftJisToIso2022Jp(Tagged(sjis))) != ESC + "$B" + jis + ESC + "(J")
-                mismatches.Add("ShiftJisToIso2022Jp", euc);
-            if (r.sjisMs && r.sjisMs != r.sjis) {
-                // Microsoft's placement parts from JIS X 0213's in the user-defined rows
-                // only; its lead bytes there (0xF0 to 0xF9) are no lead bytes here: copied,
-                // and the byte after one read on its own.
-                if (!UserDefinedRow(row)) mismatches.Add("Microsoft's placement parts", euc);
-                const std::string lead(1, static_cast<char>(r.sjisMs >> 8)), trail(1, static_cast<char>(r.sjisMs));
-                if (Text(ShiftJisToEucJp(Tagged(lead + trail))) != lead + Text(ShiftJisToEucJp(Tagged(trail))))
-                    mismatches.Add("user-defined lead byte not copied", euc);
-                ++userDefined;
-            }
+    ForEachPlacedCode([&](int row, int j1, int j2, unsigned euc, const JisReference& r) {
+        ++checked;
+        const std::string sjis = Pair(r.sjis), jis = Pair(j1 << 8 | j2);
+        if (Text(EucJpToShiftJis(Tagged(Pair(euc)))) != sjis) mismatches.Add("EucJpToShiftJis", euc);
+        if (Text(Iso2022JpToShiftJis(Tagged(ESC + "$B" + jis + ESC + "(B"))) != sjis)
+            mismatches.Add("Iso2022JpToShiftJis", euc);
+        if (Text(ShiftJisToEucJp(Tagged(sjis))) != Pair(euc)) mismatches.Add("ShiftJisToEucJp", euc);
+        // CPython's writer gives the same bytes with ESC ( B at the end (the generator
+        // checks that): see the Roman return below.
+        if (Text(ShiftJisToIso2022Jp(Tagged(sjis))) != ESC + "$B" + jis + ESC + "(J")
+            mismatches.Add("ShiftJisToIso2022Jp", euc);
+        if (r.sjisMs && r.sjisMs != r.sjis) {
+            // Microsoft's placement parts from JIS X 0213's in the user-defined rows
+            // only; its lead bytes there (0xF0 to 0xF9) are no lead bytes here: copied,
+            // and the byte after one read on its own.
+            if (!UserDefinedRow(row)) mismatches.Add("Microsoft's placement parts", euc);
+            const std::string lead(1, static_cast<char>(r.sjisMs >> 8)), trail(1, static_cast<char>(r.sjisMs));
+            if (Text(ShiftJisToEucJp(Tagged(lead + trail))) != lead + Text(ShiftJisToEucJp(Tagged(trail))))
+                mismatches.Add("user-defined lead byte not copied", euc);
+            ++userDefined;
         }
+    });
     EXPECT_EQ("", mismatches.Text());
     EXPECT_GT(checked, 8700) << "JIS X 0213 places nearly every code";
     EXPECT_EQ(940, userDefined) << "rows 85 to 94";
@@ -135,41 +141,36 @@ TEST(JapaneseReferences, EveryJisCodeToUtf16) {
     ASSERT_TRUE(IsValidCodePage(932));
     Mismatches mismatches;
     int vendorDifferences = 0, agreeWithMs = 0;
-    for (int row = 1; row <= 94; ++row)
-        for (int cell = 1; cell <= 94; ++cell) {
-            const JisReference& r = kJisReferences[(row - 1) * 94 + cell - 1];
-            const int j1 = row + 0x20, j2 = cell + 0x20;
-            const unsigned euc = (j1 | 0x80) << 8 | (j2 | 0x80);
-            if (!r.sjis) continue;
-            const std::u16string throughShiftJis = ShiftJisReading(r);
-            for (HostEncoding shiftJis : {0x420u, 0xA01u})
-                if (Wide(Pair(r.sjis), shiftJis) != throughShiftJis) mismatches.Add("Shift-JIS", euc);
-            struct Form {
-                const char* name;
-                HostEncoding encoding;
-                std::string bytes;
-                uint16_t jisReading;
-            } forms[] = {
-                {"EUC-JP", 0x920, Pair(euc), r.jis},
-                {"ISO-2022-JP", 0x820, ESC + "$B" + Pair(j1 << 8 | j2) + ESC + "(B", r.iso},
-            };
-            for (const Form& f : forms) {
-                const std::u16string units = Wide(f.bytes, f.encoding);
-                if (r.ms && !UserDefinedRow(row)) {
-                    // Microsoft's mapping (eucJP-ms), which code page 932 shares.
-                    if (units != std::u16string(1, static_cast<char16_t>(r.ms))) mismatches.Add(f.name, euc, "not eucJP-ms");
-                    else ++agreeWithMs;
-                } else if (units != throughShiftJis) {
-                    // The user-defined rows (eucJP-ms: private use) and the codes eucJP-ms
-                    // leaves out: what code page 932 reads from JIS X 0213's Shift-JIS bytes.
-                    mismatches.Add(f.name, euc, "not code page 932's reading");
-                }
-                if (f.jisReading && units != std::u16string(1, static_cast<char16_t>(f.jisReading))) {
-                    if (IsVendorCode(euc)) ++vendorDifferences;
-                    else mismatches.Add(f.name, euc, "not the JIS mapping");
-                }
+    ForEachPlacedCode([&](int row, int j1, int j2, unsigned euc, const JisReference& r) {
+        const std::u16string throughShiftJis = ShiftJisReading(r);
+        for (HostEncoding shiftJis : {0x420u, 0xA01u})
+            if (Wide(Pair(r.sjis), shiftJis) != throughShiftJis) mismatches.Add("Shift-JIS", euc);
+        struct Form {
+            const char* name;
+            HostEncoding encoding;
+            std::string bytes;
+            uint16_t jisReading;
+        } forms[] = {
+            {"EUC-JP", 0x920, Pair(euc), r.jis},
+            {"ISO-2022-JP", 0x820, ESC + "$B" + Pair(j1 << 8 | j2) + ESC + "(B", r.iso},
+        };
+        for (const Form& f : forms) {
+            const std::u16string units = Wide(f.bytes, f.encoding);
+            if (r.ms && !UserDefinedRow(row)) {
+                // Microsoft's mapping (eucJP-ms), which code page 932 shares.
+                if (units != std::u16string(1, static_cast<char16_t>(r.ms))) mismatches.Add(f.name, euc, "not eucJP-ms");
+                else ++agreeWithMs;
+            } else if (units != throughShiftJis) {
+                // The user-defined rows (eucJP-ms: private use) and the codes eucJP-ms
+                // leaves out: what code page 932 reads from JIS X 0213's Shift-JIS bytes.
+                mismatches.Add(f.name, euc, "not code page 932's reading");
+            }
+            if (f.jisReading && units != std::u16string(1, static_cast<char16_t>(f.jisReading))) {
+                if (IsVendorCode(euc)) ++vendorDifferences;
+                else mismatches.Add(f.name, euc, "not the JIS mapping");
             }
         }
+    });
     EXPECT_EQ("", mismatches.Text());
     EXPECT_EQ(2 * 6, vendorDifferences) << "the six vendor codes, in both forms";
     EXPECT_GT(agreeWithMs, 2 * 6800);
