@@ -46,6 +46,7 @@ union ProcWord<Proc, Rest...> {
 };
 
 // The signatures of the rows' functions (HostString and HostObject are both untyped handles).
+// A function of any other signature fails to compile in a row: add its signature here.
 typedef ProcWord<HostString(QORA_CALL*)(ControlInstance, int32_t), int32_t(QORA_CALL*)(ControlInstance, int32_t)>
     GetterWord;
 typedef ProcWord<void(QORA_CALL*)(ControlInstance, int32_t, int32_t), void(QORA_CALL*)(ControlInstance, int32_t, void*)>
