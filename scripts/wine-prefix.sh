@@ -12,11 +12,13 @@ export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win32 WINEDLLOVERRIDES="mscoree,msh
 root=$(cd "$(dirname "$0")/.." && pwd)
 fonts="Z:${root//\//\\}\\scripts\\wine-fonts.reg"  # Wine's drive Z: is the Unix root
 
+# The marker holds the prefix's make-up: a prefix made by another version of this script or
+# of the font file is made again.
+makeup=$(cat "$0" "$root/scripts/wine-fonts.reg" | sha1sum | cut -d' ' -f1)
+
 make_prefix() {
   local prefix=$1 active=$2 version=${3:-}
-  # The marker names the prefix's make-up: a prefix made before the fonts were pinned is
-  # made again.
-  if [ -f "$prefix/.classic-ready-fonts" ]; then return; fi
+  if [ "$(cat "$prefix/.classic-ready" 2>/dev/null)" = "$makeup" ]; then return; fi
   rm -rf "$prefix"
   mkdir -p "$prefix"
   WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1 || true
@@ -27,7 +29,7 @@ make_prefix() {
   fi
   WINEPREFIX=$prefix wine regedit /S "$fonts" >/dev/null 2>&1
   WINEPREFIX=$prefix wineserver -w
-  touch "$prefix/.classic-ready-fonts"
+  echo "$makeup" >"$prefix/.classic-ready"
 }
 
 make_prefix "$build/wine/themed" 1 &
