@@ -1,4 +1,5 @@
-// The image well's events, its Image property and the references it holds.
+// The image well's Image property, the references it holds, and the host without the
+// enabled entry (the mouse events: small_controls/pass_through_mouse_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,50 +26,6 @@ protected:
 
     harness::EmulatedHost host;
 };
-
-// ---- Events -------------------------------------------------------------------------
-
-TEST_F(ImageWell, MouseEventsSeeCoordinatesRelativeToTheControl) {
-    harness::PlacedControl& c = Place();
-    EXPECT_FALSE(c.MouseDown(30, 20));
-    c.MouseDrag(35, 27);
-    c.MouseUp(29, 60);
-    // Bounds are read at each call: after a move the same point is elsewhere in the control.
-    c.bounds = {10, 10, 42, 42};
-    c.MouseDown(30, 20);
-    EXPECT_EQ((Texts{"MouseDown(0, 0)", "MouseDrag(5, 7)", "MouseUp(-1, 40)", "MouseDown(20, 10)"}), c.LogTexts());
-}
-
-TEST_F(ImageWell, MouseDownPassesTheHandlersAnswerBack) {
-    harness::PlacedControl& c = Place();
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_TRUE(c.MouseDown(40, 30));
-    c.SetEventResult("MouseDown", 0);
-    EXPECT_FALSE(c.MouseDown(40, 30));
-    c.SetEventResult("MouseDown", 1);
-    c.Detach("MouseDown");
-    EXPECT_FALSE(c.MouseDown(40, 30));
-    EXPECT_EQ((Texts{"MouseDown(10, 10)", "MouseDown(10, 10)"}), c.LogTexts());
-}
-
-TEST_F(ImageWell, DetachedDragAndUpFireNothing) {
-    harness::PlacedControl& c = Place();
-    c.Detach("MouseDrag");
-    c.Detach("MouseUp");
-    c.MouseDrag(40, 30);
-    c.MouseUp(40, 30);
-    EXPECT_EQ(Texts(), c.LogTexts());
-}
-
-TEST_F(ImageWell, DisabledWellRefusesTheClickButStillForwardsDragAndUp) {
-    harness::PlacedControl& c = Place();
-    c.enabled = false;
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_FALSE(c.MouseDown(40, 30));
-    c.MouseDrag(41, 31);
-    c.MouseUp(42, 32);
-    EXPECT_EQ((Texts{"MouseDrag(11, 11)", "MouseUp(12, 12)"}), c.LogTexts());
-}
 
 TEST(ImageWellHost, HostWithoutTheEnabledEntryCountsAsDisabled) {
     harness::HostOptions options;
@@ -182,38 +139,6 @@ TEST(ImageWellHost, HostWithoutLockingKeepsItsPicturesWhole) {
         host.ReleaseObject(first);
         host.ReleaseObject(second);
     }
-}
-
-// ---- The definition as the host reads it --------------------------------------------
-
-TEST_F(ImageWell, DefinitionRowsAndSlots) {
-    const ControlDefinition& d = *host.Definition("ImageWell");
-    ASSERT_EQ(1u, d.propertyCount);
-    const PropertyEntry& image = d.properties[0];
-    EXPECT_STREQ("Appearance", image.group);
-    EXPECT_STREQ("Image", image.name);
-    EXPECT_STREQ("Picture", image.type);
-    EXPECT_EQ(1u, image.flags);
-    EXPECT_EQ(DIRECT_ACCESS, image.getter);
-    EXPECT_NE(DIRECT_ACCESS, image.setter);
-    EXPECT_NE(nullptr, image.setter);
-    EXPECT_EQ(28, image.param);
-    EXPECT_EQ(nullptr, image.reservedProc);
-    EXPECT_EQ(0u, image.enumCount);
-    EXPECT_EQ(0u, d.methodCount);
-    ASSERT_EQ(3u, d.eventCount);
-    EXPECT_STREQ("MouseDown(X As Integer, Y As Integer) As Boolean", d.events[0].declaration);
-    EXPECT_STREQ("MouseDrag(X As Integer, Y As Integer)", d.events[1].declaration);
-    EXPECT_STREQ("MouseUp(X As Integer, Y As Integer)", d.events[2].declaration);
-    EXPECT_EQ(nullptr, d.interfaces);
-    EXPECT_EQ(0u, d.attributeCount);
-    const void* const* slots = reinterpret_cast<const void* const*>(d.behaviour);
-    const std::vector<int> filled = {1, 2, 3, 4, 5, 9, 10, 12, 19, 21};
-    for (int slot = 0; slot < 28; ++slot) {
-        const bool expected = std::find(filled.begin(), filled.end(), slot) != filled.end();
-        EXPECT_EQ(expected, slots[slot] != nullptr) << "slot " << slot;
-    }
-    EXPECT_EQ(0, Place().NativeHandle());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Placard: the panel read back pixel by pixel enabled (Value false and true) and disabled,
-// tiny panels, the Value row, and the mouse passed on to the events.
+// tiny panels and the Value row (the mouse: pass_through_mouse_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -151,13 +151,9 @@ TEST_F(Placard, FollowsAChangedSystemColour) {
 TEST_F(Placard, ValueStartsFalseAndItsSetterStoresTheLowByteAndAsksForARedraw) {
     harness::PlacedControl& c = host_.Place("Placard", {0, 0, 64, 64});
     EXPECT_FALSE(c.GetBoolean("Value"));
+    // The row's words are checked with every class's (tests/registry/definition_rows_test.cpp).
     const PropertyEntry* row = c.Property("Value");
     ASSERT_NE(nullptr, row);
-    EXPECT_STREQ("Initial State", row->group);
-    EXPECT_STREQ("Boolean", row->type);
-    EXPECT_EQ(1u, row->flags);
-    EXPECT_EQ(8, row->param);
-    EXPECT_EQ(DIRECT_ACCESS, row->getter);
     ASSERT_NE(DIRECT_ACCESS, row->setter);
     auto setter = reinterpret_cast<void(QORA_CALL*)(ControlInstance, int32_t, int32_t)>(row->setter);
     const int32_t values[] = {1, 0x101, 0x100, 0};
@@ -167,31 +163,6 @@ TEST_F(Placard, ValueStartsFalseAndItsSetterStoresTheLowByteAndAsksForARedraw) {
         EXPECT_EQ(stored[i], c.Field<uint8_t>(8)) << values[i];
     }
     EXPECT_EQ((Texts{kLogInvalidate, kLogInvalidate, kLogInvalidate, kLogInvalidate}), c.LogTexts());
-}
-
-TEST_F(Placard, MouseGoesToTheEventsRelativeToThePanelWhateverItsState) {
-    harness::PlacedControl& c = host_.Place("Placard", {40, 100, 104, 164});
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_TRUE(c.MouseDown(110, 45));
-    c.MouseDrag(90, 30);
-    c.MouseUp(163, 103);
-    c.enabled = false;
-    c.SetEventResult("MouseDown", 0);
-    EXPECT_FALSE(c.MouseDown(100, 40));
-    EXPECT_EQ((Texts{"MouseDown(10, 5)", "MouseDrag(-10, -10)", "MouseUp(63, 63)", "MouseDown(0, 0)"}), c.LogTexts());
-    EXPECT_FALSE(c.GetBoolean("Value")) << "a click does not change Value";
-}
-
-TEST_F(Placard, WithoutHandlersMouseDownAnswersFalseAndNothingFires) {
-    harness::PlacedControl& c = host_.Place("Placard", {0, 0, 64, 64});
-    c.Detach("MouseDown");
-    c.Detach("MouseDrag");
-    c.Detach("MouseUp");
-    EXPECT_FALSE(c.MouseDown(5, 5));
-    c.MouseDrag(5, 5);
-    c.MouseUp(5, 5);
-    c.SpecialBackground();
-    EXPECT_TRUE(c.LogTexts().empty());
 }
 
 TEST(PlacardHost, WithoutTheEnabledEntryThePanelDrawsDisabled) {

@@ -1,5 +1,5 @@
 // PopupArrow: the eight shapes read back pixel by pixel, their colour by enabled state,
-// offscreen drawing, and the mouse passed on to the events.
+// and offscreen drawing (the mouse: small_controls/pass_through_mouse_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,45 +127,9 @@ TEST_F(PopupArrow, AControlSmallerThanItsShapeShowsOnlyThePartInsideIt) {
     host_.ReleaseObject(g);
 }
 
-TEST_F(PopupArrow, MouseGoesToTheEventsRelativeToTheControlEvenWhenDisabled) {
-    harness::PlacedControl& c = Place({40, 100, 50, 110});
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_TRUE(c.MouseDown(100, 40));
-    c.MouseDrag(103, 38);
-    c.MouseUp(109, 49);
-    c.enabled = false;
-    c.SetEventResult("MouseDown", 0);
-    EXPECT_FALSE(c.MouseDown(105, 45));
-    c.MouseDrag(95, 60);
-    c.MouseUp(106, 47);
-    EXPECT_EQ((Texts{"MouseDown(0, 0)", "MouseDrag(3, -2)", "MouseUp(9, 9)", "MouseDown(5, 5)", "MouseDrag(-5, 20)",
-                     "MouseUp(6, 7)"}),
-              c.LogTexts());
-}
-
-TEST_F(PopupArrow, WithoutHandlersMouseDownAnswersFalseAndNothingFires) {
+// The row's words are checked with every class's (tests/registry/definition_rows_test.cpp).
+TEST_F(PopupArrow, FacingIsStoredWhereTheHostReadsIt) {
     harness::PlacedControl& c = Place();
-    c.Detach("MouseDown");
-    c.Detach("MouseDrag");
-    c.Detach("MouseUp");
-    EXPECT_FALSE(c.MouseDown(31, 21));
-    c.MouseDrag(31, 21);
-    c.MouseUp(31, 21);
-    EXPECT_TRUE(c.LogTexts().empty());
-}
-
-TEST_F(PopupArrow, FacingIsAnEnumerationTheHostReadsAtOffsetFour) {
-    harness::PlacedControl& c = Place();
-    const PropertyEntry* row = c.Property("Facing");
-    ASSERT_NE(nullptr, row);
-    EXPECT_EQ(DIRECT_ACCESS, row->getter);
-    EXPECT_EQ(DIRECT_ACCESS, row->setter);
-    EXPECT_EQ(4, row->param);
-    EXPECT_EQ(1u, row->flags);
-    EXPECT_STREQ("Integer", row->type);
-    EXPECT_STREQ("Appearance", row->group);
-    ASSERT_EQ(8u, row->enumCount);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ("=#" + std::to_string(499 + i), row->enumEntries[i]);
     c.SetInteger("Facing", 6);
     EXPECT_EQ(6, c.Field<int32_t>(4));
 }
