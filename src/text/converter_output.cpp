@@ -7,6 +7,56 @@
 namespace text {
 namespace {
 
+class ConverterOutput {
+public:
+    static constexpr uint32_t kLocalSize = 1024;
+    static constexpr uint32_t kLookAhead = kConverterLookAhead;
+
+    // perByte: the most output one input byte gives; atEnd: the most the end of the input
+    // adds (a closing escape).
+    ConverterOutput(uint32_t inputLength, uint32_t perByte, uint32_t atEnd);
+    ConverterOutput(const ConverterOutput&) = delete;
+    ConverterOutput& operator=(const ConverterOutput&) = delete;
+
+    // Whether the output is counted first (no room could be had for it), then written.
+    bool Counting() const { return counting_; }
+    // Where the writing starts.
+    uint8_t* Begin() const { return begin_; }
+    // How far the next slice may reach from p (the limit given to the converter): the whole
+    // rest when it fits the room left from o, else as much as surely fits. Null when the
+    // room must grow first (Grow).
+    const uint8_t* SliceLimit(const uint8_t* p, const uint8_t* end, const uint8_t* o) const;
+    // Replaces the room by a larger one holding what was written up to o, for the rest of
+    // the input at the rate seen so far; returns where the writing goes on, or null when
+    // no such room can be had.
+    uint8_t* Grow(uint8_t* o, uint64_t consumed, uint64_t rest);
+    // Counting: the bytes of one slice written from Begin() up to o are added up, and the
+    // next slice starts at Begin() again. Returns Begin().
+    uint8_t* Count(const uint8_t* o) {
+        counted_ += static_cast<uint64_t>(o - begin_);
+        return begin_;
+    }
+    // After counting: room of exactly the counted size, written in one slice from the
+    // start of the input. False when it cannot be had.
+    bool ReserveCounted();
+    // The bytes from Begin() up to o, as a new string (empty when none).
+    StringRef Finish(const uint8_t* o);
+
+private:
+    bool Reserve(uint64_t bytes);
+
+    uint8_t local_[kLocalSize];
+    StringRef record_;  // the room for long output
+    uint8_t* begin_ = nullptr;
+    uint8_t* end_ = nullptr;
+    uint32_t perByte_;
+    uint32_t atEnd_;
+    bool counting_ = false;
+    bool exact_ = false;  // the room is the counted size of the output
+    uint64_t counted_ = 0;
+};
+
+
 // A slice shorter than this is not worth a round of the converter: the room grows instead.
 constexpr uint64_t kShortestSlice = 64;
 
@@ -99,6 +149,38 @@ StringRef ConverterOutput::Finish(const uint8_t* o) {
     }
     record_.SetLength(used);
     return static_cast<StringRef&&>(record_);
+}
+
+StringRef Convert(const StringRef& source, uint32_t perByte, uint32_t atEnd, ConverterBody body) {
+    if (source.Length() == 0) return {};
+    ByteInput in(source.Record());
+    ConverterOutput room(source.Length(), perByte, atEnd);
+    const uint8_t* const start = in.at;
+    const uint8_t* const end = in.end;
+    // The passes (write; or count, then write) restart the same loop.
+    int state = 0;
+    const uint8_t* p = start;
+    uint8_t* o = room.Begin();
+    for (;;) {
+        const uint8_t* limit = room.SliceLimit(p, end, o);
+        if (!limit) {
+            o = room.Grow(o, static_cast<uint64_t>(p - start), static_cast<uint64_t>(end - p));
+            if (!o) {  // no room: counted first, then written exactly
+                state = 0;
+                p = start;
+                o = room.Begin();
+            }
+            continue;
+        }
+        o = body(p, limit, end, o, state);
+        if (room.Counting()) o = room.Count(o);
+        if (limit != end) continue;
+        if (!room.Counting()) return room.Finish(o);
+        if (!room.ReserveCounted()) return {};
+        state = 0;
+        p = start;
+        o = room.Begin();
+    }
 }
 
 }  // namespace text

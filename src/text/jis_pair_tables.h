@@ -1,8 +1,9 @@
-// The JIS row and cell arithmetic as two tables, one load per character for the converters'
-// runs of kanji: on real text a table lookup costs less than even branch-free arithmetic.
-// Both are built from JisToShiftJis and ShiftJisToJis, so they give exactly what those give;
-// the first has rows for EUC-JP's other kinds of character too, so that one load converts
-// any of them.
+// The JIS row and cell arithmetic as tables, one or two loads per character for the
+// converters' runs of kanji: on real text a table lookup costs less than even branch-free
+// arithmetic. They are built from JisToShiftJis and ShiftJisToJis, so they give exactly
+// what those give. The EUC-JP table has rows for EUC-JP's other kinds of character too, so
+// that one load converts any of them; the way back is two small tables whose parts add up,
+// since the row of a Shift-JIS pair depends on its trail only by one.
 #pragma once
 
 #include <stdint.h>
@@ -13,7 +14,6 @@ namespace text {
 
 struct JisPairTables {
     static constexpr int kCells = 94;          // 0x21..0x7E
-    static constexpr int kLeads = 31 + 16;     // 0x81..0x9F, 0xE0..0xEF
     static constexpr int kTrails = 0xFC - 0x40 + 1;
 
     // The Shift-JIS bytes (lead | trail << 8, in memory order) of one EUC-JP character,
@@ -30,15 +30,23 @@ struct JisPairTables {
     // The index of a byte's row (its first entry) and of its column in eucJpToShiftJis.
     uint16_t eucRow[256];
     uint8_t eucColumn[256];
-    // JIS row | cell << 8 of a Shift-JIS lead and any trail byte 0x40..0xFC.
-    uint16_t toJis[kLeads * kTrails];
-    // The index of a Shift-JIS lead byte among the leads, or kNotLead.
-    static constexpr uint8_t kNotLead = 0xFF;
-    uint8_t leadIndex[256];
+    // Shift-JIS to JIS in two parts, as ShiftJisToJis computes it: the row is twice the
+    // lead's distance from its range's base, less one for a trail below 0x9F, and the cell
+    // depends on the trail alone. leadRow holds that twice-distance (at most 0x7E) for a
+    // lead byte and kNotLead for any other byte; trailPart holds cell << 8 less the one,
+    // for the trails 0x40..0xFC, so that their sum is row | cell << 8 without a carry.
+    static constexpr uint8_t kNotLead = 0x80;  // no twice-distance has this bit
+    uint8_t leadRow[256];
+    uint16_t trailPart[kTrails];
 
-    constexpr JisPairTables() : eucJpToShiftJis(), eucRow(), eucColumn(), toJis(), leadIndex() {
+    constexpr JisPairTables() : eucJpToShiftJis(), eucRow(), eucColumn(), leadRow(), trailPart() {
         for (int b = 0; b < 256; ++b) {
-            leadIndex[b] = IsShiftJisLead(b) ? static_cast<uint8_t>(b <= 0x9F ? b - 0x81 : b - 0xE0 + 31) : kNotLead;
+            leadRow[b] = kNotLead;
+            if (IsShiftJisLead(b)) {
+                int s1 = b, s2 = 0x9F;  // a trail from 0x9F takes nothing off the row
+                ShiftJisToJis(s1, s2);
+                leadRow[b] = static_cast<uint8_t>(s1);
+            }
             int row = b < 0x80 ? 0 : IsEucJpByte(b) ? b - 0xA0 : b == 0x8E ? kCells + 1 : kCells + 2;
             eucRow[b] = static_cast<uint16_t>(row * kEucColumns);
             eucColumn[b] = static_cast<uint8_t>(IsEucJpByte(b) ? b - 0xA1 : kCells);
@@ -55,12 +63,12 @@ struct JisPairTables {
             }
             eucJpToShiftJis[(j1 - 0x20) * kEucColumns + kCells] = kOther;
         }
-        for (int lead = 0; lead < kLeads; ++lead)
-            for (int trail = 0x40; trail <= 0xFC; ++trail) {
-                int s1 = lead < 31 ? 0x81 + lead : 0xE0 + lead - 31, s2 = trail;
-                ShiftJisToJis(s1, s2);
-                toJis[lead * kTrails + (trail - 0x40)] = static_cast<uint16_t>((s1 & 0xFF) | (s2 & 0xFF) << 8);
-            }
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            int s1 = 0x81, s2 = trail;
+            ShiftJisToJis(s1, s2);
+            const int rowLess = leadRow[0x81] - s1;  // 1 below 0x9F, else 0
+            trailPart[trail - 0x40] = static_cast<uint16_t>((s2 & 0xFF) << 8) - static_cast<uint16_t>(rowLess);
+        }
     }
 };
 
@@ -73,7 +81,7 @@ inline uint16_t ShiftJisPairOf(int j1, int j2) {
 
 // The JIS row | cell << 8 of a Shift-JIS lead (IsShiftJisLead) and trail (IsShiftJisTrail).
 inline uint16_t JisPairOf(int s1, int s2) {
-    return g_jisPairTables.toJis[g_jisPairTables.leadIndex[s1] * JisPairTables::kTrails + (s2 - 0x40)];
+    return static_cast<uint16_t>(g_jisPairTables.leadRow[s1] + g_jisPairTables.trailPart[s2 - 0x40]);
 }
 
 // The two Shift-JIS pairs, in memory order, of the two JIS codes in word (in memory order).
@@ -83,11 +91,10 @@ inline uint32_t TwoShiftJisPairs(uint32_t word) {
     return first | second << 16;
 }
 
-// Whether the four bytes at p are two Shift-JIS pairs; one branch for all of them. Lead
-// indices are below 0x80 and kNotLead is not, so one test of the top bit covers both leads.
+// Whether the four bytes at p are two Shift-JIS pairs; one branch for all of them. A lead's
+// row part is below 0x80 and kNotLead is not, so one test of the top bit covers both leads.
 inline bool TwoShiftJisPairsAt(const uint8_t* p) {
-    const uint8_t* leads = g_jisPairTables.leadIndex;
-    static_assert(JisPairTables::kLeads <= 0x80 && (JisPairTables::kNotLead & 0x80), "one bit tells a lead");
+    const uint8_t* leads = g_jisPairTables.leadRow;
     return Both(Both(((leads[p[0]] | leads[p[2]]) & 0x80) == 0, IsShiftJisTrail(p[1])), IsShiftJisTrail(p[3]));
 }
 

@@ -4,6 +4,7 @@
 
 #include "text_test_support.h"
 #include "text/japanese_converters.h"
+#include "text/jis_pair_tables.h"
 
 using namespace text;
 using namespace texttest;
@@ -78,6 +79,18 @@ TEST(JisArithmetic, ExactInversesOverAllCodes) {
             bool trail = s2 >= 0x40 && s2 <= 0xFC && s2 != 0x7F;
             ShiftJisToJis(s1, s2);
             if (!lead || !trail || s1 != j1 || s2 != j2) ++mismatches;
+        }
+    EXPECT_EQ(0, mismatches);
+}
+
+TEST(JisPairTables, GiveWhatTheArithmeticGivesForEveryLeadAndTrail) {
+    int mismatches = 0;
+    for (int s1 = 0; s1 < 256; ++s1)
+        for (int s2 = 0x40; s2 <= 0xFC; ++s2) {
+            if (!IsShiftJisLead(s1)) continue;
+            int j1 = s1, j2 = s2;
+            ShiftJisToJis(j1, j2);
+            if (JisPairOf(s1, s2) != ((j1 & 0xFF) | (j2 & 0xFF) << 8)) ++mismatches;
         }
     EXPECT_EQ(0, mismatches);
 }
