@@ -26,17 +26,19 @@ inline uint32_t EucJpCharacter(uint32_t x, uint32_t& pair) {
     return entry | (x & 0xFFFF & ((b >> 7) - 1));
 }
 
-// Converts the usual characters (ASCII, pairs, half-width katakana) from p, a block of 32
+// Converts the usual characters (ASCII, pairs, half-width katakana) from p, a block of 16
 // bytes at a time while a block and a word remain. The top bits of the block decide once for
 // all of it: all clear, a run of ASCII copied a word at a time; all set, a run of pairs
-// mapped two at a time (mostly kanji text); else the block's characters two per round,
-// without a branch on their kinds. The decision is made per block, not per character, so
+// mapped two at a time (mostly kanji text), or pairs and single shifts a word a round
+// (kana text); else the block's characters two per round, without a branch on their kinds.
+// Blocks of 16 rather than 32 bytes: in kana text an ASCII byte every few dozen bytes would
+// otherwise send most blocks through the rounds. The decision is made per block, not per character, so
 // it mispredicts at most once a block, and not at all on text that keeps to one kind.
 // Returns at the end of a run (what interrupts a long run is left to the general loop,
 // whose branches follow text that keeps a pattern), and before a round holding a character
 // of none of the usual kinds.
 inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o) {
-    constexpr int kBlock = 32;
+    constexpr int kBlock = 16;
     // Just after a run the text may well go back to it soon: the first rounds go a word or
     // two, the rest a block.
     int roundBytes = 8;

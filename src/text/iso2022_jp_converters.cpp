@@ -34,9 +34,26 @@ int ParseJisEscape(const StringRecord* record, uint32_t& index, int afterEscape)
 
 namespace {
 
-// The shift state an escape selects, read at p (just after ESC); p moves past it.
+// The shift state an escape selects, read at p (just after ESC); p moves past it. The
+// three the writer emits are recognised at once.
 int ReadEscape(const uint8_t*& p, const uint8_t* end) {
+    if (end - p >= 2) {
+        const unsigned two = p[0] | p[1] << 8;
+        if (two == ('$' | 'B' << 8) || two == ('(' | 'J' << 8) || two == ('(' | 'B' << 8)) {
+            p += 2;
+            return two == ('$' | 'B' << 8) ? JisKanji : JisRoman;
+        }
+    }
     return ParseEscape(p < end ? *p++ : -1, [&] { return p < end ? *p++ : -1; });
+}
+
+// The index (0..3) of the first byte of word, in memory order, that is ESC, or 4.
+inline uint32_t FirstEscapeIn(uint32_t word) {
+    uint32_t x = word ^ 0x1B1B1B1Bu;
+    uint32_t found = (x - 0x01010101u) & ~x & 0x80808080u;  // exact up to its first byte
+    if (!found) return 4;
+    uint32_t lowest = found & (0u - found);
+    return ((lowest >> 7) * 0x00010203u) >> 24;
 }
 
 bool IsLineBreak(int b) { return b == '\n' || b == '\r'; }
@@ -56,8 +73,19 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
         const uint8_t* p = at;
         while (p < limit) {
             if (state == JisRoman) {
+                // A word at a time; the word with the ESC is stored whole too and the writing
+                // moves on to the ESC (the output never runs ahead of the input, so the bytes
+                // after it are written over later).
                 for (; limit - p >= 4 && !AnyByteEquals(LoadWord(p), 0x1B); p += 4, o += 4) StoreWord(o, LoadWord(p));
-                while (p < limit && *p != 0x1B) *o++ = *p++;
+                if (limit - p >= 4) {
+                    const uint32_t w = LoadWord(p);
+                    StoreWord(o, w);
+                    const uint32_t k = FirstEscapeIn(w);
+                    p += k;
+                    o += k;
+                } else {
+                    while (p < limit && *p != 0x1B) *o++ = *p++;
+                }
             } else if (state == JisKanji) {
                 for (uint32_t w; limit - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
                     StoreWord(o, TwoShiftJisPairs(w));
