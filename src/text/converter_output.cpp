@@ -128,8 +128,11 @@ uint8_t* ConverterOutput::Grow(uint8_t* o, uint64_t consumed, uint64_t rest) {
 bool ConverterOutput::ReserveCounted() {
     counting_ = false;
     exact_ = true;
-    if (counted_ <= kLocalSize) return true;  // the stack room holds it
-    return Reserve(counted_);
+    // A converter may store a whole word where fewer of its bytes are meant (the rest is
+    // written over or cut off): room for the counted bytes and such a word's rest.
+    const uint64_t room = counted_ + kConverterOverStore;
+    if (room <= kLocalSize) return true;  // the stack room holds it
+    return Reserve(room);
 }
 
 StringRef ConverterOutput::Finish(const uint8_t* o) {

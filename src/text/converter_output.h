@@ -27,6 +27,10 @@ constexpr uint64_t OutputSlack(uint64_t length) { return length / 8 + 64; }
 
 // The bytes a character may read past the end of its slice (an escape's two).
 constexpr uint32_t kConverterLookAhead = 2;
+// The bytes a converter may write past the end of its output: it may store a word where
+// fewer bytes are meant, and only where a worst case of the rest would need them, except
+// at the end of the output.
+constexpr uint32_t kConverterOverStore = 4;
 
 // A converter's loop over one slice: converts the characters that start before limit (one
 // may read up to kConverterLookAhead bytes past it, never past end), writing from o; moves

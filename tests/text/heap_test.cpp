@@ -224,25 +224,30 @@ TEST_F(StringHeap, ALongConversionHoldsNoMoreThanItsResult) {
     EXPECT_LE(output.Record()->capacity, output.Length() + output.Length() / 8 + 64 + 2);
 }
 
-// Where the heap has no room beyond the result itself, every converter still gives its
-// whole result: the output is counted first and written into a record of its size.
+// Where the heap has no room beyond the result itself (and the few bytes a converter may
+// store past its end), every converter still gives its whole result: the output is counted
+// first and written into a record of its size.
 TEST_F(StringHeap, AConversionSucceedsWhereOnlyItsResultFits) {
-    StringRef input = Units(300000);
-    const std::string bytes(input.CString(), input.Length());
+    StringRef shiftJis = Units(300000);
+    const std::string bytes(shiftJis.CString(), shiftJis.Length());
+    const std::string isoBytes = textref::ShiftJisToIso2022Jp(bytes);
+    StringRef iso;
+    iso.AssignBytes(isoBytes.data(), static_cast<uint32_t>(isoBytes.size()));
     struct Case {
         const char* name;
         StringRef (*convert)(const StringRef&);
+        const StringRef* input;
         std::string expected;
     } cases[] = {
-        {"ShiftJisToIso2022Jp", &ShiftJisToIso2022Jp, textref::ShiftJisToIso2022Jp(bytes)},
-        {"ShiftJisToEucJp", &ShiftJisToEucJp, textref::ShiftJisToEucJp(bytes)},
-        {"EucJpToShiftJis", &EucJpToShiftJis, textref::EucJpToShiftJis(bytes)},
-        {"Iso2022JpToShiftJis", &Iso2022JpToShiftJis, textref::Iso2022JpToShiftJis(bytes)},
+        {"ShiftJisToIso2022Jp", &ShiftJisToIso2022Jp, &shiftJis, isoBytes},
+        {"ShiftJisToEucJp", &ShiftJisToEucJp, &shiftJis, textref::ShiftJisToEucJp(bytes)},
+        {"EucJpToShiftJis", &EucJpToShiftJis, &shiftJis, textref::EucJpToShiftJis(bytes)},
+        {"Iso2022JpToShiftJis", &Iso2022JpToShiftJis, &iso, bytes},
     };
     for (const Case& c : cases) {
         for (size_t slack : {0, 1000, 40000}) {
-            g_heap.refuseAbove = c.expected.size() + kRecordHeaderSize + 2 + slack;
-            StringRef output = c.convert(input);
+            g_heap.refuseAbove = c.expected.size() + kRecordHeaderSize + 2 + 4 + slack;
+            StringRef output = c.convert(*c.input);
             g_heap.refuseAbove = SIZE_MAX;
             EXPECT_EQ(c.expected, std::string(output.CString(), output.Length())) << c.name << " " << slack;
         }
