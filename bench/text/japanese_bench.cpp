@@ -1,8 +1,9 @@
-// The four Japanese converters on 1 MiB of each of four texts (mixed, mostly kanji, pure
-// kanji, pure ASCII) against Windows' own decoder of the converter's input, with
-// MultiByteToWideChar of the matching code page: into one reused buffer, and into a fresh
-// heap block per call (our converters always make a new string, so that is the
-// like-for-like figure).
+// The four Japanese converters on 512 KiB of each of eight texts (mixed, mostly kanji, pure
+// kanji, pure ASCII, level-2 kanji, the whole JIS X 0208 range, kana-heavy, symbol-heavy)
+// against Windows' own decoder of the converter's input, with MultiByteToWideChar of the
+// matching code page: into one reused buffer, and into a fresh heap block per call (our
+// converters always make a new string, so that is the like-for-like figure). 512 KiB keeps
+// the results within the block the string pool keeps for the next long conversion.
 #include <windows.h>
 
 #include <stdio.h>
@@ -29,33 +30,6 @@ std::string MixedEucJp(size_t size) {
     return text;
 }
 
-// A random level-1 kanji (rows 0x30..0x4F), in EUC-JP.
-void AddKanji(std::string& text, unsigned& seed) {
-    seed = seed * 1103515245u + 12345u;
-    text += static_cast<char>(0x80 + 0x30 + (seed >> 16) % 32);
-    text += static_cast<char>(0x80 + 0x21 + (seed >> 8) % 94);
-}
-
-// Running prose: kanji with hiragana between them, a full stop and now and then a number.
-std::string MostlyKanjiEucJp(size_t size) {
-    std::string text;
-    unsigned seed = 7;
-    for (unsigned n = 0; text.size() < size; ++n) {
-        AddKanji(text, seed);
-        if (n % 3 == 2) text += "\xA4\xCE";  // no
-        if (n % 17 == 16) text += "\xA1\xA3";
-        if (n % 40 == 39) text += " 2026 ";
-    }
-    return text;
-}
-
-std::string PureKanjiEucJp(size_t size) {
-    std::string text;
-    unsigned seed = 11;
-    while (text.size() < size) AddKanji(text, seed);
-    return text;
-}
-
 // A random JIS code of row j1 (0x21..0x7E), in EUC-JP.
 void AddCode(std::string& text, int j1, unsigned& seed) {
     seed = seed * 1103515245u + 12345u;
@@ -63,17 +37,32 @@ void AddCode(std::string& text, int j1, unsigned& seed) {
     text += static_cast<char>(0x80 + 0x21 + (seed >> 8) % 94);
 }
 
-// Prose like MostlyKanjiEucJp, its kanji from the level-2 rows 48..83 (Shift-JIS leads
-// 0x98..0x9F and 0xE0..0xEA).
-std::string Level2KanjiEucJp(size_t size) {
+// A random level-1 kanji (rows 0x30..0x4F), in EUC-JP.
+void AddKanji(std::string& text, unsigned& seed) { AddCode(text, 0x30 + (seed >> 20) % 32, seed); }
+
+// Running prose: kanji of the rows from firstRow on with hiragana between them, a full stop
+// and now and then a number.
+std::string ProseEucJp(size_t size, unsigned seed, int firstRow, int rows) {
     std::string text;
-    unsigned seed = 13;
     for (unsigned n = 0; text.size() < size; ++n) {
-        AddCode(text, 0x50 + (seed >> 20) % 36, seed);
+        AddCode(text, firstRow + static_cast<int>((seed >> 20) % rows), seed);
         if (n % 3 == 2) text += "\xA4\xCE";  // no
         if (n % 17 == 16) text += "\xA1\xA3";
         if (n % 40 == 39) text += " 2026 ";
     }
+    return text;
+}
+
+// Level-1 kanji.
+std::string MostlyKanjiEucJp(size_t size) { return ProseEucJp(size, 7, 0x30, 32); }
+
+// Level-2 kanji, rows 48..83 (Shift-JIS leads 0x98..0x9F and 0xE0..0xEA).
+std::string Level2KanjiEucJp(size_t size) { return ProseEucJp(size, 13, 0x50, 36); }
+
+std::string PureKanjiEucJp(size_t size) {
+    std::string text;
+    unsigned seed = 11;
+    while (text.size() < size) AddKanji(text, seed);
     return text;
 }
 
