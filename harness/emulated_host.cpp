@@ -18,8 +18,8 @@ void* QORA_CALL ResolveEntry(const char* name) {
 }
 
 // "MouseDown(X As Integer, Y As Integer) As Boolean" -> name, parameter types, result type.
-EmulatedHost::EventInfo ParseDeclaration(const char* declaration) {
-    EmulatedHost::EventInfo info;
+EntrySide::EventInfo ParseDeclaration(const char* declaration) {
+    EntrySide::EventInfo info;
     std::string text(declaration ? declaration : "");
     size_t open = text.find('(');
     size_t close = text.rfind(')');
@@ -106,6 +106,7 @@ EmulatedHost::~EmulatedHost() {
 }
 
 EmulatedHost* EmulatedHost::Current() { return g_current; }
+EntrySide& EntrySideOf(EmulatedHost& host) { return host; }
 HostResolver EmulatedHost::ResolverFunction() { return ResolveEntry; }
 
 bool EmulatedHost::Knows(const std::string& name) const {
@@ -136,7 +137,7 @@ void EmulatedHost::OnRegister(ControlDefinition* definition) {
     }
 }
 
-const EmulatedHost::EventInfo* EmulatedHost::EventById(uint32_t id) const {
+const EntrySide::EventInfo* EmulatedHost::EventById(uint32_t id) const {
     auto it = events_.find(id);
     return it == events_.end() ? nullptr : &it->second;
 }

@@ -16,6 +16,8 @@ namespace harness {
 namespace {
 
 EmulatedHost& H() { return *EmulatedHost::Current(); }
+// What only the entries do to the host: registrations, reference counts, events by id.
+EntrySide& Side() { return EntrySideOf(H()); }
 
 // Whether this call of the entry fails, as the test decides (EmulatedHost::failEntry).
 bool Fails(const char* entry) { return H().failEntry && H().failEntry(entry); }
@@ -42,7 +44,7 @@ HostStringRecord* LiveString(HostString s, const char* entry) {
 }
 
 HostString HandOver(HostString s) {
-    if (s) ++H().Counts(s).handedOver;
+    if (s) ++Side().Counts(s).handedOver;
     return s;
 }
 
@@ -75,7 +77,7 @@ void QORA_CALL QORALockString(HostString s) {
     if (!record) return H().NoteError("QORALockString of an unknown string");
     if (record->refCount <= 0) return H().NoteError("QORALockString of a dead string");
     ++record->refCount;
-    ++H().Counts(s).locks;
+    ++Side().Counts(s).locks;
 }
 
 void QORA_CALL QORAUnlockString(HostString s) {
@@ -83,8 +85,8 @@ void QORA_CALL QORAUnlockString(HostString s) {
     HostStringRecord* record = H().StringRecord(s);
     if (!record) return H().NoteError("QORAUnlockString of an unknown string");
     if (record->refCount <= 0) return H().NoteError("QORAUnlockString of a dead string");
-    ++H().Counts(s).unlocks;
-    if (--record->refCount == 0) H().StringDied(record);
+    ++Side().Counts(s).unlocks;
+    if (--record->refCount == 0) Side().StringDied(record);
 }
 
 void QORA_CALL QORALockObject(HostObject o) {
@@ -93,7 +95,7 @@ void QORA_CALL QORALockObject(HostObject o) {
     if (!record) return H().NoteError("QORALockObject of an unknown object");
     if (record->refCount <= 0) return H().NoteError("QORALockObject of a dead object");
     ++record->refCount;
-    ++H().Counts(o).locks;
+    ++Side().Counts(o).locks;
 }
 
 void QORA_CALL QORAUnlockObject(HostObject o) {
@@ -102,9 +104,9 @@ void QORA_CALL QORAUnlockObject(HostObject o) {
     if (!record) return H().NoteError("QORAUnlockObject of an unknown object");
     if (record->refCount <= 0) return H().NoteError("QORAUnlockObject of a dead object");
     --record->refCount;
-    ++H().Counts(o).unlocks;
+    ++Side().Counts(o).unlocks;
     if (record->refCount == 0 && record->kind == ObjectKind::Graphics)
-        H().DestroyGraphics(reinterpret_cast<GraphicsObject*>(record));
+        Side().DestroyGraphics(reinterpret_cast<GraphicsObject*>(record));
 }
 
 const char* QORA_CALL StringGetCString(HostString s) {
@@ -185,7 +187,7 @@ HostObject QORA_CALL PluginNewInstance(const char* className) {
     if (Fails(__func__)) return nullptr;
     HostObject o = H().NewPlainObject(className ? className : "");
     H().AddLog(nullptr, std::string(kLogNewInstance) + (className ? className : ""));
-    ++H().Counts(o).handedOver;
+    ++Side().Counts(o).handedOver;
     return o;
 }
 
@@ -198,7 +200,7 @@ void QORA_CALL RuntimeRaiseException(HostObject exception) {
 
 void* QORA_CALL GetEventInstance(ControlInstance instance, uint32_t id) {
     PlacedControl* control = Control(instance);
-    const EmulatedHost::EventInfo* info = H().EventById(id);
+    const EntrySide::EventInfo* info = Side().EventById(id);
     if (!control || !info || Fails(__func__)) return nullptr;
     return control->Attached(info->name) ? EventHandler(id) : nullptr;
 }
@@ -230,7 +232,7 @@ HostGraphics QORA_CALL QORAGetControlGraphics(ControlInstance instance) {
     if (H().onControlGraphics) H().onControlGraphics(*control);
     GraphicsObject* graphics = H().NewControlGraphics(*control);
     graphics->handedToPlugin = true;
-    ++H().Counts(graphics).handedOver;
+    ++Side().Counts(graphics).handedOver;
     return graphics;
 }
 
@@ -280,8 +282,8 @@ void* QORA_CALL QORALoadGlobalMethod(const char*, const char* declaration) {
     return nullptr;
 }
 
-void QORA_CALL PluginRegisterControl(ControlDefinition* definition) { H().OnRegister(definition); }
-void QORA_CALL RegisterPluginVersion(int32_t version) { H().OnPluginVersion(version); }
+void QORA_CALL PluginRegisterControl(ControlDefinition* definition) { Side().OnRegister(definition); }
+void QORA_CALL RegisterPluginVersion(int32_t version) { Side().OnPluginVersion(version); }
 
 }  // namespace entries
 
@@ -294,7 +296,7 @@ std::string FormatArgument(const std::string& type, int32_t value) {
 }
 
 int32_t OnEvent(uint32_t id, ControlInstance instance, const int32_t* args) {
-    const EmulatedHost::EventInfo* info = H().EventById(id);
+    const EntrySide::EventInfo* info = Side().EventById(id);
     PlacedControl* control = Control(instance);
     if (!info || !control) return 0;
     std::string text = info->name + "(";
