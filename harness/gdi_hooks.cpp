@@ -73,25 +73,25 @@ HPEN WINAPI HookExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DW
     return static_cast<HPEN>(Track(real(style, width, brush, count, dashes), "pen"));
 }
 
+// Forgets an object the plugin made; false for one it did not make.
+bool Untrack(HGDIOBJ object) {
+    auto it = Platform().liveObjects.find(object);
+    if (it == Platform().liveObjects.end()) return false;
+    Platform().liveObjects.erase(it);
+    ++Platform().objectsDeleted;
+    return true;
+}
+
 BOOL WINAPI HookDeleteObject(HGDIOBJ object) {
     static const auto real = Real(&HookDeleteObject);
-    auto it = Platform().liveObjects.find(object);
-    if (it != Platform().liveObjects.end()) {
-        Platform().liveObjects.erase(it);
-        ++Platform().objectsDeleted;
-    } else if (object && GetObjectType(object) != 0) {
+    if (!Untrack(object) && object && GetObjectType(object) != 0)
         Platform().gdiErrors.push_back("DeleteObject of an object the plugin did not create");
-    }
     return real(object);
 }
 
 BOOL WINAPI HookDeleteDC(HDC dc) {
     static const auto real = Real(&HookDeleteDC);
-    auto it = Platform().liveObjects.find(dc);
-    if (it != Platform().liveObjects.end()) {
-        Platform().liveObjects.erase(it);
-        ++Platform().objectsDeleted;
-    }
+    Untrack(dc);
     return real(dc);
 }
 
