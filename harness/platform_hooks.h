@@ -36,8 +36,8 @@ void ResetPlatform();
 
 // Patches every hook into the module's import table.
 void InstallPlatformHooks(HMODULE module);
-// Patches only the library-loading hooks (LoadLibraryA, FreeLibrary, GetProcAddress), for
-// a test executable that links the theme binding in.
+// Patches only the library-loading hooks (LoadLibraryA, FreeLibrary, GetProcAddress,
+// GetSystemDirectoryA), for a test executable that links the theme binding in.
 void InstallLibraryHooks(HMODULE module);
 
 }  // namespace harness

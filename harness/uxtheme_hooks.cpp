@@ -19,8 +19,23 @@ bool IsUxtheme(LPCSTR name) {
     return _stricmp(base, "uxtheme.dll") == 0 || _stricmp(base, "uxtheme") == 0;
 }
 
+UINT WINAPI HookGetSystemDirectoryA(LPSTR buffer, UINT size) {
+    static const auto real = Real(&HookGetSystemDirectoryA);
+    if (Platform().systemDirectoryFails) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    const std::string& directory = Platform().systemDirectory;
+    if (directory.empty()) return real(buffer, size);
+    // As the system answers: the length copied, or the size needed with the terminator.
+    if (directory.size() >= size) return static_cast<UINT>(directory.size() + 1);
+    memcpy(buffer, directory.c_str(), directory.size() + 1);
+    return static_cast<UINT>(directory.size());
+}
+
 HMODULE WINAPI HookLoadLibraryA(LPCSTR name) {
     static const auto real = Real(&HookLoadLibraryA);
+    Platform().libraryNames.push_back(name ? name : "(null)");
     if (!IsUxtheme(name)) return real(name);
     if (Platform().uxthemeAbsent) {
         SetLastError(ERROR_MOD_NOT_FOUND);
@@ -157,6 +172,7 @@ HookTable UxthemeHooks() {
         HARNESS_HOOK("kernel32.dll", LoadLibraryA),
         HARNESS_HOOK("kernel32.dll", FreeLibrary),
         HARNESS_HOOK("kernel32.dll", GetProcAddress),
+        HARNESS_HOOK("kernel32.dll", GetSystemDirectoryA),
     };
     return Table(rows);
 }

@@ -1,5 +1,6 @@
-// The visual-styles library as the plugin sees it: loading and freeing uxtheme.dll, the
-// functions GetProcAddress finds there, and every call of them.
+// The visual-styles library as the plugin sees it: the system directory it is loaded
+// from, loading and freeing uxtheme.dll, the functions GetProcAddress finds there, and
+// every call of them.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +31,11 @@ struct UxthemeState {
     std::set<std::string> uxthemeMissing;    // functions GetProcAddress does not find
     int forcedThemeActive = -1;              // -1: the real answer; 0 or 1 forced
     int uxthemeLoads = 0;                    // successful LoadLibraryA("uxtheme.dll")
+    std::vector<std::string> libraryNames;   // every name given to LoadLibraryA, in order
+    // GetSystemDirectoryA fails while systemDirectoryFails, and reports systemDirectory
+    // instead of the real one while that is not empty.
+    bool systemDirectoryFails = false;
+    std::string systemDirectory;
     int uxthemeFrees = 0;                    // FreeLibrary on that module
     std::vector<ThemeCall> themeCalls;
     std::map<HANDLE, int> themeOpens;        // handle -> times OpenThemeData answered it
@@ -40,7 +46,7 @@ struct UxthemeState {
     std::set<std::wstring> fakeThemeClasses;
 };
 
-// LoadLibraryA, FreeLibrary and GetProcAddress: the library-loading hooks.
+// GetSystemDirectoryA, LoadLibraryA, FreeLibrary and GetProcAddress: the library-loading hooks.
 HookTable UxthemeHooks();
 
 // Forgets the library module the plugin held (the platform state starts afresh).
