@@ -5,22 +5,18 @@
 #include "gallery_cell.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "harness/value_types.h"
 #include "registry/class_notes.h"
 
 namespace reference {
 namespace {
 
-bool SameText(const std::string& a, const char* b) { return _stricmp(a.c_str(), b) == 0; }
-
 // The default as the getter reports it, in the host language's spelling.
 std::string ReadDefault(harness::EmulatedHost& host, harness::PlacedControl& control, const PropertyReference& p) {
-    if (SameText(p.type, "Integer")) {
-        const int32_t value = control.GetInteger(p.name);
-        std::string text = std::to_string(value);
-        return text;
-    }
-    if (SameText(p.type, "Boolean")) return control.GetBoolean(p.name) ? "True" : "False";
-    if (SameText(p.type, "String")) {
+    const harness::ValueType type = harness::TypeOf(p.type.c_str());
+    if (type == harness::ValueType::Integer) return std::to_string(control.GetInteger(p.name));
+    if (type == harness::ValueType::Boolean) return control.GetBoolean(p.name) ? "True" : "False";
+    if (type == harness::ValueType::String) {
         HostString s = control.GetString(p.name);
         if (!s) return "(none)";
         const std::string text = "\"" + host.Bytes(s) + "\"";
