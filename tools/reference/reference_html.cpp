@@ -24,7 +24,7 @@ const char kStyle[] =
     ".box{max-width:100%;overflow-x:auto}"
     "table{border-collapse:collapse;margin:6px 0 12px;background:#fff}table.members{width:100%}"
     "td,th{border:1px solid #ccc;padding:3px 8px;text-align:left;vertical-align:top;font-size:13px;"
-    "overflow-wrap:anywhere}"
+    "overflow-wrap:break-word}"
     "td.name{width:24%}td.values div{margin-top:2px}"
     "td img{display:block;image-rendering:pixelated;max-width:100%;height:auto}code{font-size:12px}"
     "pre{background:#fff;border:1px solid #ccc;padding:8px 10px;overflow-x:auto;font-size:12px}"
