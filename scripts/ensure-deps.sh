@@ -11,7 +11,8 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok
 # Cross compilers for 32-bit Windows (posix thread model for GoogleTest's std::mutex).
 # clang: the second compiler of the plugin's sources (same target, the mingw-w64 headers,
 # libraries and linker); with libclang-rt also the native sanitizer and fuzzer builds.
-for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev clang; do
+# zip packs the release archive.
+for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev clang zip; do
   have_pkg "$p" || need+=("$p")
 done
 # Wine with its 32-bit half, which runs the i686 plugin and tests.
