@@ -7,6 +7,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <string.h>
 
 namespace member_notes {
 
@@ -231,5 +232,15 @@ constexpr ClassMembers kClassMembers[] = {
 };
 
 #undef CLASSIC_MEMBERS
+
+// The note on one member of a class (an event or a method by its name alone), or null.
+inline const char* NoteOf(const char* className, Kind kind, const char* name) {
+    for (const ClassMembers& c : kClassMembers) {
+        if (strcmp(c.className, className) != 0) continue;
+        for (size_t i = 0; i < c.count; ++i)
+            if (c.notes[i].kind == kind && strcmp(c.notes[i].name, name) == 0) return c.notes[i].text;
+    }
+    return nullptr;
+}
 
 }  // namespace member_notes

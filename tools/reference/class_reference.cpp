@@ -32,12 +32,8 @@ std::string ReadDefault(harness::EmulatedHost& host, harness::PlacedControl& con
 
 // What the class's table of member notes says of one member; empty when it says nothing.
 std::string NoteOf(const std::string& className, member_notes::Kind kind, const std::string& name) {
-    for (const member_notes::ClassMembers& c : member_notes::kClassMembers) {
-        if (className != c.className) continue;
-        for (size_t i = 0; i < c.count; ++i)
-            if (c.notes[i].kind == kind && name == c.notes[i].name) return c.notes[i].text;
-    }
-    return "";
+    const char* note = member_notes::NoteOf(className.c_str(), kind, name.c_str());
+    return note ? note : "";
 }
 
 PropertyReference PropertyOf(const char* className, const PropertyEntry& row) {

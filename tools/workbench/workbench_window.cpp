@@ -17,7 +17,7 @@ namespace {
 using tools::Wide;
 
 const int kStatusHeight = 56;     // three lines of events, none cut
-const int kEventLogHeight = 150;
+const int kEventLogHeight = 200;
 const int kInspectorWidth = 300;
 const int kEventLogLines = 400;   // the oldest go beyond this
 const UINT_PTR kIdleTimer = 1;
@@ -62,7 +62,8 @@ bool WorkbenchWindow::Create(int showCommand) {
                                 6, kWorkbenchHeight + kStatusHeight, kWorkbenchWidth - 12, kEventLogHeight - 6, hwnd_,
                                 reinterpret_cast<HMENU>(kEventLogId), wc.hInstance, nullptr);
     SendMessageW(eventLog_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_), FALSE);
-    inspector_.Create(hwnd_, kWorkbenchWidth + 8, 8, kInspectorWidth, statusFont_);
+    inspector_.Create(hwnd_, kWorkbenchWidth + 8, 8, kInspectorWidth, kWorkbenchHeight + kStatusHeight + kEventLogHeight - 14,
+                      statusFont_);
 
     // A real host: real pauses, real keys, real menus.
     const bool themed = tools::VisualStylesActive();
