@@ -126,7 +126,7 @@ void InspectorPane::Create(HWND parent, int x, int y, int width, int height, HFO
     Child(parent, L"BUTTON", L"Visual styles on (restarts the controls)", BS_AUTOCHECKBOX | WS_TABSTOP, x, y, width, 20,
           kThemedId, font);
     y += 22;
-    Child(parent, L"BUTTON", L"MouseDown handlers answer True (for MouseDrag, MouseUp)", BS_AUTOCHECKBOX | WS_TABSTOP, x,
+    Child(parent, L"BUTTON", L"MouseDown handlers answer True", BS_AUTOCHECKBOX | WS_TABSTOP, x,
           y, width, 20, kMouseDownTrueId, font);
     y += 24;
     Child(parent, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER, x, y, width,
