@@ -81,6 +81,13 @@ int DifferencesFromCell(const Screenshot& shot, const RECT& bounds, const galler
     return count;
 }
 
+// Whether a row of the inspector's property list starts with the text.
+bool PropertyListed(const WorkbenchDriver& workbench, const std::string& start) {
+    for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
+        if (line.compare(0, start.size(), start) == 0) return true;
+    return false;
+}
+
 // Keeps a screenshot in the test's folder of the build tree, for a person to look at.
 void KeepShot(const Screenshot& shot, const wchar_t* name) {
     if (shot.pixels.empty()) return;
@@ -196,10 +203,7 @@ TEST_F(WorkbenchTest, InspectorStoresPropertiesAndTheControlLooksLikeItsGalleryC
         ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, std::string(c.property) + " = "));
         ASSERT_TRUE(workbench.Choose(workbench::kValueId, c.value));
         ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
-        bool listed = false;
-        for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
-            listed = listed || line.compare(0, strlen(c.shown) + 4, std::string(c.shown) + "    ") == 0;
-        EXPECT_TRUE(listed) << c.shown;
+        EXPECT_TRUE(PropertyListed(workbench, std::string(c.shown) + "    ")) << c.shown;
         const Screenshot shot = workbench.Shoot();
         const workbench::WorkbenchItem& item = Item(c.item);
         EXPECT_EQ(0, DifferencesFromCell(shot, Bounds(c.item), GalleryCell(item.className, c.cellState)));
@@ -261,10 +265,7 @@ TEST_F(WorkbenchTest, InspectorCallsMethodsTakesTextsInAnEncodingAndTheLogKeepsT
               workbench.StatusText());
     // The inspector follows the control clicked last, with the value the click changed.
     EXPECT_EQ("ToggleButton", workbench.WindowText(workbench::kPickId));
-    bool toggled = false;
-    for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
-        toggled = toggled || line.compare(0, 13, "Value = True ") == 0;
-    EXPECT_TRUE(toggled);
+    EXPECT_TRUE(PropertyListed(workbench, "Value = True "));
 }
 
 // The look switch restarts the controls in the other look and back again, to the pixel.
@@ -337,10 +338,7 @@ TEST_F(WorkbenchTest, InspectorSelectsTheValueToTypeOverStoresOnReturnAndDescrib
     EXPECT_EQ("Go", workbench.WindowText(workbench::kValueId));
     ASSERT_TRUE(workbench.PostKeyTo(workbench::kValueId, VK_RETURN));
     EXPECT_EQ("Caption = \"Go\"", workbench.WindowText(workbench::kOutcomeId));
-    bool stored = false;
-    for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
-        stored = stored || line.compare(0, 15, "Caption = \"Go\" ") == 0;
-    EXPECT_TRUE(stored);
+    EXPECT_TRUE(PropertyListed(workbench, "Caption = \"Go\" "));
 }
 
 // With the check box on, every MouseDown handler answers True: the host then sends the
@@ -354,10 +352,7 @@ TEST_F(WorkbenchTest, MouseDownAnsweringTrueBringsMouseDragAndMouseUp) {
     EXPECT_EQ("Placard.MouseDown(10, 5)  |  Placard.MouseDrag(20, 8)  |  Placard.MouseUp(20, 8)  |  "
               "ToggleButton.GotFocus()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.MouseUp(40, 12)",
               workbench.StatusText());
-    bool untouched = false;
-    for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
-        untouched = untouched || line.compare(0, 14, "Value = False ") == 0;
-    EXPECT_TRUE(untouched) << "the handler took the press over: no toggle";
+    EXPECT_TRUE(PropertyListed(workbench, "Value = False ")) << "the handler took the press over: no toggle";
     ASSERT_TRUE(workbench.ClickButton(workbench::kMouseDownTrueId));
     workbench.Drag(placard.left + 10, placard.top + 5, placard.left + 20, placard.top + 8);
     // Unchecked: the placard's press ends with its mouse down.
@@ -392,9 +387,7 @@ TEST_F(WorkbenchTest, TheLookSwitchKeepsStoredValuesAndWhatWasPicked) {
     const LRESULT selected = workbench.Send(workbench::kPropertiesId, LB_GETCURSEL);
     ASSERT_TRUE(selected >= 0 && static_cast<size_t>(selected) < rows.size());
     EXPECT_EQ(0u, rows[selected].find("Bevel = 2 (ThreeRings)"));
-    EXPECT_NE(rows.end(), std::find_if(rows.begin(), rows.end(), [](const std::string& r) {
-                  return r.compare(0, 17, "Caption = \"Kept\" ") == 0;
-              }));
+    EXPECT_TRUE(PropertyListed(workbench, "Caption = \"Kept\" "));
     EXPECT_EQ("List(row As Integer) As String", workbench.WindowText(workbench::kMethodId));
     EXPECT_EQ("1", workbench.WindowText(workbench::kArgumentsId));
     // The placard is still dark, in both looks alike.
