@@ -20,10 +20,10 @@ constexpr ClassNote kClassNotes[] = {
     {"BevelButton", "A push, toggle or sticky button with a bevel, a caption, an icon and an optional pop-up menu.",
      "A press draws the button sunken; dragging off and back on follows the pointer, and releasing inside updates "
      "Value by ButtonType (push: unchanged, toggle: inverted, sticky: set) and then fires Action, after every "
-     "registered action receiver has been told. A MouseDown handler that answers true takes the press over: the "
+     "registered action receiver has been told. A MouseDown handler that answers True takes the press over: the "
      "button shows no press and the release goes to MouseUp. With HasMenu 1 or 2 a press opens the pop-up menu of "
      "the rows added with AddRow and AddSeparator; choosing a row sets MenuValue and fires Action. With AcceptFocus "
-     "true the button takes keyboard focus (GotFocus, LostFocus, a focus ring), and Space or Return clicks it at its "
+     "True the button takes keyboard focus (GotFocus, LostFocus, a focus ring), and Space or Return clicks it at its "
      "centre with a 10 ms pressed look. An ampersand in the caption underlines the next letter, and Alt with that "
      "letter presses the button. With visual styles on, Bevel 4 draws the themed toolbar button, which lights up "
      "under the pointer.",
@@ -76,7 +76,7 @@ constexpr ClassNote kClassNotes[] = {
      "  Count = Count - 1\n"
      "End Sub"},
     {"UpDownArrows", "The arrow pair of LittleArrows that can also take keyboard focus.",
-     "The mouse works as for LittleArrows, auto-repeat included. With AcceptFocus true it takes keyboard focus "
+     "The mouse works as for LittleArrows, auto-repeat included. With AcceptFocus True it takes keyboard focus "
      "(GainedFocus, LostFocus), and the up and down arrow keys fire Up or Down once each with a 10 ms pressed "
      "flash; every other key is left to the host.",
      "' UpDownArrows placed beside a field is UpDownArrows1; Count is the window's Integer.\n"
@@ -93,7 +93,7 @@ constexpr ClassNote kClassNotes[] = {
      "  Count = 0\n"
      "End Sub"},
     {"Placard", "A raised panel with a black outline, to frame other controls or show a status.",
-     "Value true draws the panel in a darker shade. Mouse down, drag and up reach MouseDown, MouseDrag and MouseUp "
+     "Value True draws the panel in a darker shade. Mouse down, drag and up reach MouseDown, MouseDrag and MouseUp "
      "with coordinates relative to the panel; the panel itself does not change on a click. It looks the same with "
      "visual styles on or off.",
      "' A Placard placed on the window is Placard1. In the window's Open event:\n"
@@ -131,7 +131,7 @@ constexpr ClassNote kClassNotes[] = {
      "End Sub"},
     {"DisclosureTriangle", "A triangle that shows whether a section of a window is open (down) or closed.",
      "A completed click inside toggles Value and fires Action; the triangle shows pressed while the mouse is held "
-     "on it. Setting Value from code fires Action too, whether or not the value changed. With AcceptFocus true "
+     "on it. Setting Value from code fires Action too, whether or not the value changed. With AcceptFocus True "
      "it takes keyboard focus (GotFocus, LostFocus), and Space or Return toggles it "
      "with a 10 ms pressed look. With visual styles on it draws the themed expand and collapse buttons, which light "
      "up under the pointer; Facing then has no effect.",

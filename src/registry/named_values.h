@@ -56,7 +56,7 @@ namespace named_values {
 #define CLASSIC_BUTTON_TYPE_VALUES(X) \
     X("BevelButton", "ButtonType", Push, 0, "a click never changes Value") \
     X("BevelButton", "ButtonType", Toggle, 1, "each completed click inverts Value") \
-    X("BevelButton", "ButtonType", Sticky, 2, "each completed click sets Value to true")
+    X("BevelButton", "ButtonType", Sticky, 2, "each completed click sets Value to True")
 
 #define CLASSIC_POPUP_FACING_VALUES(X) \
     X("PopupArrow", "Facing", LargeRight, 0, "large, pointing right") \
