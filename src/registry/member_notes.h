@@ -52,7 +52,7 @@ constexpr MemberNote kBevelButton[] = {
     {Kind::Property, "Bevel",
      "The frame of the face: one, two or three bevel rings, or (4) the toolbar look. 3, 5, 6 and 7 are folded "
      "when the button is drawn, so that they read back as 0, and 7 also sets ButtonType to 1. A value above 7 "
-     "draws one ring more than its number, a negative value none. Only Bevel 4 in the themed look lights up "
+     "draws one ring more than its number, as many as fit in the button; a negative value none. Only Bevel 4 in the themed look lights up "
      "under the pointer."},
     {Kind::Property, "HasMenu",
      "Whether a press opens a pop-up menu of the rows added with AddRow, InsertRow and AddSeparator, and where. A "
