@@ -11,8 +11,9 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok
 # Cross compilers for 32-bit Windows (posix thread model for GoogleTest's std::mutex).
 # clang: the second compiler of the plugin's sources (same target, the mingw-w64 headers,
 # libraries and linker); with libclang-rt also the native sanitizer and fuzzer builds.
-# zip packs the release archive.
-for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev clang zip; do
+# python3: the plugin's post-link step (cmake/pe_load_config.py) writes its load
+# configuration directory. zip packs the release archive.
+for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev clang python3 zip; do
   have_pkg "$p" || need+=("$p")
 done
 # Wine with its 32-bit half, which runs the i686 plugin and tests.
@@ -24,7 +25,7 @@ if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
 fi
 if [ "${CLASSIC_PAGE_CHECK:-0}" = 1 ]; then
   # The test command's check of the gallery and reference pages in a headless browser.
-  for p in chromium python3; do have_pkg "$p" || need+=("$p"); done
+  for p in chromium; do have_pkg "$p" || need+=("$p"); done
 fi
 
 if [ ${#need[@]} -eq 0 ]; then exit 0; fi
