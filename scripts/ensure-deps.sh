@@ -16,6 +16,10 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok
 for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-ipafont-gothic libstb-dev clang python3 zip; do
   have_pkg "$p" || need+=("$p")
 done
+# Outside references of the Japanese text tests, read at build time: CPython's codecs (with
+# glibc's iconv through ctypes; python3 above) and CPython's Japanese codec test texts
+# (test/cjkencodings).
+have_pkg libpython3.11-testsuite || need+=(libpython3.11-testsuite)
 # Wine with its 32-bit half, which runs the i686 plugin and tests.
 have_pkg wine || need+=(wine)
 have_pkg wine32:i386 || need+=(wine32:i386)
@@ -25,7 +29,7 @@ if [ "${CLASSIC_NATIVE_CHECKS:-1}" = 1 ]; then
 fi
 if [ "${CLASSIC_PAGE_CHECK:-0}" = 1 ]; then
   # The test command's check of the gallery and reference pages in a headless browser.
-  for p in chromium; do have_pkg "$p" || need+=("$p"); done
+  have_pkg chromium || need+=(chromium)
 fi
 
 if [ ${#need[@]} -eq 0 ]; then exit 0; fi

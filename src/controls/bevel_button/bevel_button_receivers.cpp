@@ -19,7 +19,7 @@ void Notify(HostObject receiver) {
 }  // namespace
 
 void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     // Out of memory: the receiver is not registered and is never told.
     ReceiverEntry* entry = static_cast<ReceiverEntry*>(calloc(1, sizeof(ReceiverEntry)));
     if (!entry) return;
@@ -30,7 +30,7 @@ void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObjec
 }
 
 void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
-    for (ReceiverEntry** link = &BevelData(instance)->receivers; *link; link = &(*link)->next) {
+    for (ReceiverEntry** link = &Data(instance)->receivers; *link; link = &(*link)->next) {
         ReceiverEntry* entry = *link;
         if (entry->receiver != receiver) continue;
         *link = entry->next;
@@ -54,11 +54,11 @@ void FreeReceivers(BevelButtonData* data) {
 // receivers are told straight from the list.
 void FireAction(ControlInstance instance) {
     size_t count = 0;
-    for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) ++count;
+    for (ReceiverEntry* entry = Data(instance)->receivers; entry; entry = entry->next) ++count;
     HostObject* receivers = count ? static_cast<HostObject*>(calloc(count, sizeof(HostObject))) : nullptr;
     if (receivers) {
         size_t i = 0;
-        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) {
+        for (ReceiverEntry* entry = Data(instance)->receivers; entry; entry = entry->next) {
             host::QORALockObject(entry->receiver);
             receivers[i++] = entry->receiver;
         }
@@ -66,9 +66,9 @@ void FireAction(ControlInstance instance) {
         for (i = 0; i < count; ++i) support::ReleaseObjectLock(receivers[i]);
         free(receivers);
     } else {
-        for (ReceiverEntry* entry = BevelData(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);
+        for (ReceiverEntry* entry = Data(instance)->receivers; entry; entry = entry->next) Notify(entry->receiver);
     }
-    support::FireEvent(instance, BevelEvent(kActionEvent));
+    support::FireEvent(instance, Event(kActionEvent));
 }
 
 void QORA_CALL ActionCallback(ControlInstance instance, int32_t) { FireAction(instance); }

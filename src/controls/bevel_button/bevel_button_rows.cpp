@@ -55,19 +55,19 @@ void FreeRows(BevelButtonData* data) {
     }
 }
 
-void QORA_CALL DeleteAllRows(ControlInstance instance) { FreeRows(BevelData(instance)); }
+void QORA_CALL DeleteAllRows(ControlInstance instance) { FreeRows(Data(instance)); }
 
 void QORA_CALL AddRow(ControlInstance instance, HostString text) {
-    if (MenuRow* row = NewRow(text, false)) AppendRow(BevelData(instance), row);
+    if (MenuRow* row = NewRow(text, false)) AppendRow(Data(instance), row);
 }
 
 void QORA_CALL AddSeparator(ControlInstance instance) {
-    if (MenuRow* row = NewRow(nullptr, true)) AppendRow(BevelData(instance), row);
+    if (MenuRow* row = NewRow(nullptr, true)) AppendRow(Data(instance), row);
 }
 
 void QORA_CALL RemoveRow(ControlInstance instance, int32_t index) {
     if (index < 0) return;
-    MenuRow** link = &BevelData(instance)->rows;
+    MenuRow** link = &Data(instance)->rows;
     for (int32_t i = 0; *link && i < index; ++i) link = &(*link)->next;
     if (MenuRow* row = *link) {
         *link = row->next;
@@ -76,11 +76,11 @@ void QORA_CALL RemoveRow(ControlInstance instance, int32_t index) {
 }
 
 void QORA_CALL InsertRow(ControlInstance instance, int32_t index, HostString text) {
-    if (MenuRow* row = NewRow(text, false)) LinkRow(BevelData(instance), row, index);
+    if (MenuRow* row = NewRow(text, false)) LinkRow(Data(instance), row, index);
 }
 
 HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
-    MenuRow* row = RowAt(BevelData(instance), index);
+    MenuRow* row = RowAt(Data(instance), index);
     if (!row) {
         RaiseOutOfBounds();
         return nullptr;
@@ -90,7 +90,7 @@ HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
 }
 
 void QORA_CALL ListAssign(ControlInstance instance, int32_t index, HostString text) {
-    MenuRow* row = RowAt(BevelData(instance), index);
+    MenuRow* row = RowAt(Data(instance), index);
     if (!row) return RaiseOutOfBounds();
     host::QORALockString(text);
     support::ReleaseStringLock(row->text);
