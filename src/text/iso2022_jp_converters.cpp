@@ -49,11 +49,8 @@ int ReadEscape(const uint8_t*& p, const uint8_t* end) {
 
 // The index (0..3) of the first byte of word, in memory order, that is ESC, or 4.
 inline uint32_t FirstEscapeIn(uint32_t word) {
-    uint32_t x = word ^ 0x1B1B1B1Bu;
-    uint32_t found = (x - 0x01010101u) & ~x & 0x80808080u;  // exact up to its first byte
-    if (!found) return 4;
-    uint32_t lowest = found & (0u - found);
-    return ((lowest >> 7) * 0x00010203u) >> 24;
+    const uint32_t x = word ^ 0x1B1B1B1Bu;
+    return FirstMarkedByte((x - 0x01010101u) & ~x & 0x80808080u);
 }
 
 bool IsLineBreak(int b) { return b == '\n' || b == '\r'; }
@@ -144,6 +141,18 @@ StringRef ShiftJisToIso2022Jp(const StringRef& source) {
             int b = *p;
             if (b < 0x80) {
                 enter(JisRoman, '(', 'J');
+                // Text between full-width characters has short runs of ASCII: a word is
+                // stored whole and the writing moves on by its ASCII bytes (the room has
+                // five bytes for each input byte, so the rest of the word fits and is
+                // written over).
+                if (limit - p >= 4) {
+                    const uint32_t w = LoadWord(p);
+                    StoreWord(o, w);
+                    const uint32_t k = FirstMarkedByte(w & 0x80808080u);
+                    p += k;
+                    o += k;
+                    if (k < 4) continue;
+                }
                 CopyAsciiRun(p, limit, o);
                 continue;
             }

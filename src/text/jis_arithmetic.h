@@ -83,6 +83,15 @@ inline bool AnyByteEquals(uint32_t word, uint8_t b) {
     return ((x - 0x01010101u) & ~x & 0x80808080u) != 0;
 }
 
+// The index (0..3), in memory order, of the first byte of a word whose bit 7 is set in
+// marks, or 4 when none is. Only the first marked byte needs to be exact: the byte tests
+// above may mark bytes after it wrongly.
+inline uint32_t FirstMarkedByte(uint32_t marks) {
+    if (!marks) return 4;
+    const uint32_t lowest = marks & (0u - marks);
+    return ((lowest >> 7) * 0x00010203u) >> 24;
+}
+
 // Copies the run of bytes below 0x80 at p, at least one, moving p and o past it: byte by
 // byte for the short runs of mixed text, four at a time once a run is longer than eight.
 inline void CopyAsciiRun(const uint8_t*& p, const uint8_t* end, uint8_t*& o) {
