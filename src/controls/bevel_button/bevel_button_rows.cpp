@@ -1,6 +1,7 @@
 #include "controls/bevel_button/bevel_button_rows.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
@@ -8,93 +9,126 @@
 namespace bevel_button {
 namespace {
 
-// A new row holding one lock on text (none for a separator); null when out of memory, and
-// then the row is simply not added: the menu shows the rows it has.
-MenuRow* NewRow(HostString text, bool separator) {
-    MenuRow* row = static_cast<MenuRow*>(calloc(1, sizeof(MenuRow)));
-    if (!row) return nullptr;
-    row->text = text;
-    row->isSeparator = separator ? 1 : 0;
+const uint32_t kFewestRows = 4;
+
+// Moves the list into a block with room for `capacity` rows (at least its count). False
+// when there is no memory for it; the list is then as it was.
+bool MoveRows(BevelButtonData* data, uint32_t capacity) {
+    RowTable* old = data->rows;
+    const uint32_t count = old ? old->count : 0;
+    if (capacity > (0x7FFFFFFF - sizeof(RowTable)) / sizeof(MenuRow)) return false;
+    RowTable* table = static_cast<RowTable*>(malloc(sizeof(RowTable) + capacity * sizeof(MenuRow)));
+    if (!table) return false;
+    table->count = count;
+    table->capacity = capacity;
+    table->steps = old ? old->steps + count : 0;
+    if (old) {
+        memcpy(Rows(table), Rows(old), count * sizeof(MenuRow));
+        free(old);
+    }
+    data->rows = table;
+    return true;
+}
+
+// Makes room for one more row; false (the list unchanged) when out of memory.
+bool RoomForOne(BevelButtonData* data) {
+    const RowTable* table = data->rows;
+    if (table && table->count < table->capacity) return true;
+    return MoveRows(data, table ? table->capacity * 2 : kFewestRows);
+}
+
+// Puts row at index (at most the count) into a list that has room for it.
+void PutRow(BevelButtonData* data, uint32_t index, MenuRow row) {
+    RowTable* table = data->rows;
+    MenuRow* rows = Rows(table);
+    const uint32_t after = table->count - index;
+    memmove(rows + index + 1, rows + index, after * sizeof(MenuRow));
+    rows[index] = row;
+    ++table->count;
+    table->steps += after + 1;
+}
+
+// A text row (or a separator, with no text) that gets index `index`, clamped to the list.
+// Out of memory, nothing is added and no lock is taken: the menu shows the rows it has.
+void AddRowAt(ControlInstance instance, int32_t index, HostString text, bool separator) {
+    BevelButtonData* data = BevelData(instance);
+    if (!RoomForOne(data)) return;
+    const uint32_t count = data->rows->count;
+    const uint32_t at = index <= 0 ? 0 : static_cast<uint32_t>(index) >= count ? count : static_cast<uint32_t>(index);
+    MenuRow row = {text, static_cast<uint8_t>(separator ? 1 : 0)};
     host::QORALockString(text);
+    PutRow(data, at, row);
+}
+
+// Takes the row at index (which exists) out of the list and gives it back. A list down to
+// a quarter of its room moves to a block of half the size when there is memory for one.
+MenuRow TakeRow(BevelButtonData* data, uint32_t index) {
+    RowTable* table = data->rows;
+    MenuRow* rows = Rows(table);
+    const MenuRow row = rows[index];
+    const uint32_t after = table->count - index - 1;
+    memmove(rows + index, rows + index + 1, after * sizeof(MenuRow));
+    --table->count;
+    table->steps += after + 1;
+    if (table->capacity > kFewestRows && table->count <= table->capacity / 4) MoveRows(data, table->capacity / 2);
     return row;
-}
-
-void FreeRow(MenuRow* row) {
-    support::ReleaseStringLock(row->text);
-    free(row);
-}
-
-// Links row after the last of at most `limit` rows from the start (first when none).
-void LinkRow(BevelButtonData* data, MenuRow* row, int32_t limit) {
-    MenuRow** link = &data->rows;
-    for (int32_t passed = 0; *link && passed < limit; ++passed) link = &(*link)->next;
-    row->next = *link;
-    *link = row;
-}
-
-void AppendRow(BevelButtonData* data, MenuRow* row) {
-    MenuRow** link = &data->rows;
-    while (*link) link = &(*link)->next;
-    row->next = nullptr;
-    *link = row;
 }
 
 }  // namespace
 
 MenuRow* RowAt(const BevelButtonData* data, int32_t index) {
-    if (index < 0) return nullptr;
-    MenuRow* row = data->rows;
-    for (int32_t i = 0; row && i < index; ++i) row = row->next;
-    return row;
+    RowTable* table = data->rows;
+    if (!table || index < 0 || static_cast<uint32_t>(index) >= table->count) return nullptr;
+    ++table->steps;
+    return Rows(table) + index;
 }
 
+// The list leaves the instance before the first text is unlocked, so the instance never
+// names a row that is gone.
 void FreeRows(BevelButtonData* data) {
-    while (MenuRow* row = data->rows) {
-        data->rows = row->next;
-        FreeRow(row);
-    }
+    RowTable* table = data->rows;
+    if (!table) return;
+    data->rows = nullptr;
+    for (uint32_t i = 0; i < table->count; ++i) support::ReleaseStringLock(Rows(table)[i].text);
+    free(table);
 }
 
 void QORA_CALL DeleteAllRows(ControlInstance instance) { FreeRows(BevelData(instance)); }
 
-void QORA_CALL AddRow(ControlInstance instance, HostString text) {
-    if (MenuRow* row = NewRow(text, false)) AppendRow(BevelData(instance), row);
-}
+void QORA_CALL AddRow(ControlInstance instance, HostString text) { AddRowAt(instance, INT32_MAX, text, false); }
 
-void QORA_CALL AddSeparator(ControlInstance instance) {
-    if (MenuRow* row = NewRow(nullptr, true)) AppendRow(BevelData(instance), row);
+void QORA_CALL AddSeparator(ControlInstance instance) { AddRowAt(instance, INT32_MAX, nullptr, true); }
+
+void QORA_CALL InsertRow(ControlInstance instance, int32_t index, HostString text) {
+    AddRowAt(instance, index, text, false);
 }
 
 void QORA_CALL RemoveRow(ControlInstance instance, int32_t index) {
-    if (index < 0) return;
-    MenuRow** link = &BevelData(instance)->rows;
-    for (int32_t i = 0; *link && i < index; ++i) link = &(*link)->next;
-    if (MenuRow* row = *link) {
-        *link = row->next;
-        FreeRow(row);
-    }
-}
-
-void QORA_CALL InsertRow(ControlInstance instance, int32_t index, HostString text) {
-    if (MenuRow* row = NewRow(text, false)) LinkRow(BevelData(instance), row, index);
+    BevelButtonData* data = BevelData(instance);
+    if (!RowAt(data, index)) return;
+    support::ReleaseStringLock(TakeRow(data, static_cast<uint32_t>(index)).text);
 }
 
 HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
-    MenuRow* row = RowAt(BevelData(instance), index);
+    const MenuRow* row = RowAt(BevelData(instance), index);
     if (!row) {
         RaiseOutOfBounds();
         return nullptr;
     }
-    host::QORALockString(row->text);
-    return row->text;
+    HostString text = row->text;
+    host::QORALockString(text);
+    return text;
 }
 
+// The new text is locked before the old one is let go, so assigning a row its own text
+// keeps it alive.
 void QORA_CALL ListAssign(ControlInstance instance, int32_t index, HostString text) {
     MenuRow* row = RowAt(BevelData(instance), index);
     if (!row) return RaiseOutOfBounds();
     host::QORALockString(text);
-    support::ReleaseStringLock(row->text);
+    const HostString old = row->text;
     row->text = text;
+    support::ReleaseStringLock(old);
 }
 
 void RaiseOutOfBounds() {

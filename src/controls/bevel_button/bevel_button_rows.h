@@ -8,9 +8,25 @@
 
 namespace bevel_button {
 
-// The row with that index, or null (every negative index is missing).
+// The rows in menu order, in one block: this header, then room for `capacity` rows. The
+// room doubles when it is full and halves when a quarter of it is used, so reading or
+// assigning any row, and appending or removing the last one, cost the same at any length;
+// only an insertion or removal before the end moves the rows after it.
+struct RowTable {
+    uint32_t count;
+    uint32_t capacity;
+    // Rows visited or moved by the operations on this list since its first row: the count
+    // that shows what an operation costs, read by the tests of its growth and the benchmark.
+    uint32_t steps;
+};
+
+inline MenuRow* Rows(RowTable* table) { return reinterpret_cast<MenuRow*>(table + 1); }
+inline uint32_t RowCount(const BevelButtonData* data) { return data->rows ? data->rows->count : 0; }
+
+// The row with that index, or null (every negative index is missing). The pointer is good
+// until the list changes.
 MenuRow* RowAt(const BevelButtonData* data, int32_t index);
-// Unlocks every row's text and frees the rows, first to last.
+// Unlocks every row's text, first to last, and frees the list.
 void FreeRows(BevelButtonData* data);
 
 // Method rows.

@@ -21,7 +21,6 @@ using harness::kLogGraphicsReleased;
 using harness::kLogInvalidate;
 
 using bevel_button::BevelButtonData;
-using bevel_button::MenuRow;
 
 using harness::Texts;
 
