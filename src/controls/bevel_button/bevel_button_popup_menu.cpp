@@ -75,7 +75,7 @@ void RunPopupMenu(ControlInstance instance, const HostRect& bounds) {
         const UINT checkedId = static_cast<UINT>(data->MenuValue + static_cast<int32_t>(kFirstMenuId));
         // Row by row through the list as it stands, each taken by value before the host is
         // asked for its text.
-        for (uint32_t i = 0; i < RowCount(data); ++i) AppendRow(menu.Get(), Rows(data->rows)[i], kFirstMenuId + i, checkedId);
+        for (uint32_t i = 0; i < RowCount(data); ++i) AppendRow(menu.Get(), Row(data->rows, i), kFirstMenuId + i, checkedId);
 
         POINT anchor = MenuAnchor(bounds, data->HasMenu);
         HWND window = host::QORAGetWindowHandle(host::getControlWindow(instance));

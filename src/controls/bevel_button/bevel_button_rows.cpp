@@ -1,7 +1,6 @@
 #include "controls/bevel_button/bevel_button_rows.h"
 
 #include <stdlib.h>
-#include <string.h>
 
 #include "controls/bevel_button/bevel_button_references.h"
 #include "host/host_binding.h"
@@ -11,8 +10,8 @@ namespace {
 
 const uint32_t kFewestRows = 4;
 
-// Moves the list into a block with room for `capacity` rows (at least its count). False
-// when there is no memory for it; the list is then as it was.
+// Moves the list into a block with room for `capacity` rows (a power of two, at least its
+// count), row 0 first. False when there is no memory for it; the list is then as it was.
 bool MoveRows(BevelButtonData* data, uint32_t capacity) {
     RowTable* old = data->rows;
     const uint32_t count = old ? old->count : 0;
@@ -21,9 +20,10 @@ bool MoveRows(BevelButtonData* data, uint32_t capacity) {
     if (!table) return false;
     table->count = count;
     table->capacity = capacity;
+    table->first = 0;
     table->steps = old ? old->steps + count : 0;
     if (old) {
-        memcpy(Rows(table), Rows(old), count * sizeof(MenuRow));
+        for (uint32_t i = 0; i < count; ++i) Row(table, i) = Row(old, i);
         free(old);
     }
     data->rows = table;
@@ -37,15 +37,20 @@ bool RoomForOne(BevelButtonData* data) {
     return MoveRows(data, table ? table->capacity * 2 : kFewestRows);
 }
 
-// Puts row at index (at most the count) into a list that has room for it.
+// Puts row at index (at most the count) into a list that has room for it, moving the
+// rows before it one place towards the front or those after it one towards the back.
 void PutRow(BevelButtonData* data, uint32_t index, MenuRow row) {
     RowTable* table = data->rows;
-    MenuRow* rows = Rows(table);
-    const uint32_t after = table->count - index;
-    memmove(rows + index + 1, rows + index, after * sizeof(MenuRow));
-    rows[index] = row;
+    if (index < table->count - index) {
+        table->first = (table->first - 1) & (table->capacity - 1);
+        for (uint32_t i = 0; i < index; ++i) Row(table, i) = Row(table, i + 1);
+        table->steps += index + 1;
+    } else {
+        for (uint32_t i = table->count; i > index; --i) Row(table, i) = Row(table, i - 1);
+        table->steps += table->count - index + 1;
+    }
     ++table->count;
-    table->steps += after + 1;
+    Row(table, index) = row;
 }
 
 // A text row (or a separator, with no text) that gets index `index`, clamped to the list.
@@ -60,16 +65,22 @@ void AddRowAt(ControlInstance instance, int32_t index, HostString text, bool sep
     PutRow(data, at, row);
 }
 
-// Takes the row at index (which exists) out of the list and gives it back. A list down to
-// a quarter of its room moves to a block of half the size when there is memory for one.
+// Takes the row at index (which exists) out of the list and gives it back, closing the gap
+// from the shorter side. A list down to a quarter of its room moves to a block of half the
+// size when there is memory for one.
 MenuRow TakeRow(BevelButtonData* data, uint32_t index) {
     RowTable* table = data->rows;
-    MenuRow* rows = Rows(table);
-    const MenuRow row = rows[index];
+    const MenuRow row = Row(table, index);
     const uint32_t after = table->count - index - 1;
-    memmove(rows + index, rows + index + 1, after * sizeof(MenuRow));
+    if (index < after) {
+        for (uint32_t i = index; i > 0; --i) Row(table, i) = Row(table, i - 1);
+        table->first = (table->first + 1) & (table->capacity - 1);
+        table->steps += index + 1;
+    } else {
+        for (uint32_t i = index; i < table->count - 1; ++i) Row(table, i) = Row(table, i + 1);
+        table->steps += after + 1;
+    }
     --table->count;
-    table->steps += after + 1;
     if (table->capacity > kFewestRows && table->count <= table->capacity / 4) MoveRows(data, table->capacity / 2);
     return row;
 }
@@ -80,7 +91,7 @@ MenuRow* RowAt(const BevelButtonData* data, int32_t index) {
     RowTable* table = data->rows;
     if (!table || index < 0 || static_cast<uint32_t>(index) >= table->count) return nullptr;
     ++table->steps;
-    return Rows(table) + index;
+    return &Row(table, static_cast<uint32_t>(index));
 }
 
 // The list leaves the instance before the first text is unlocked, so the instance never
@@ -89,7 +100,7 @@ void FreeRows(BevelButtonData* data) {
     RowTable* table = data->rows;
     if (!table) return;
     data->rows = nullptr;
-    for (uint32_t i = 0; i < table->count; ++i) support::ReleaseStringLock(Rows(table)[i].text);
+    for (uint32_t i = 0; i < table->count; ++i) support::ReleaseStringLock(Row(table, i).text);
     free(table);
 }
 

@@ -74,7 +74,7 @@ public:
     Texts Rows() {
         Texts rows;
         for (uint32_t i = 0; i < bevel_button::RowCount(&Data()); ++i) {
-            const bevel_button::MenuRow& row = bevel_button::Rows(Data().rows)[i];
+            const bevel_button::MenuRow& row = bevel_button::Row(Data().rows, i);
             rows.push_back(row.isSeparator ? "-" : host_.Bytes(row.text));
         }
         return rows;
@@ -275,6 +275,19 @@ TEST_F(BevelLists, EveryListOperationCostsTheSameAtAnyLength) {
          [&](BevelLists& t, int n) {
              for (int i = 0; i < n; ++i) t.Button().Call<void>(kInsertRow, i, t.Text("x"));
              return t.RowSteps();
+         }},
+        // What the singly linked list did in one step each, the ring does too.
+        {"inserting rows at the front",
+         [&](BevelLists& t, int n) {
+             for (int i = 0; i < n; ++i) t.Button().Call<void>(kInsertRow, 0, t.Text("x"));
+             return t.RowSteps();
+         }},
+        {"removing rows from the front",
+         [&](BevelLists& t, int n) {
+             addRows(t, n);
+             const uint32_t before = t.RowSteps();
+             for (int i = 0; i < n; ++i) t.Button().Call<void>(kRemoveRow, 0);
+             return t.RowSteps() - before;
          }},
         {"adding receivers",
          [&](BevelLists& t, int n) {

@@ -76,7 +76,7 @@ protected:
     Texts Rows() {
         Texts rows;
         for (uint32_t i = 0; i < bevel_button::RowCount(&Data()); ++i) {
-            const MenuRow& row = bevel_button::Rows(Data().rows)[i];
+            const MenuRow& row = bevel_button::Row(Data().rows, i);
             rows.push_back(row.isSeparator ? "-" : host_.Bytes(row.text));
         }
         return rows;
@@ -405,7 +405,7 @@ TEST_F(BevelModel, SeparatorsTakeIndices) {
     EXPECT_EQ(Texts{}, host_.LogTexts());  // the separator's read raised nothing
     c.Assign(kList, 0, Text("named"));
     EXPECT_EQ("named", List(0));
-    EXPECT_EQ(1, bevel_button::Rows(Data().rows)[0].isSeparator);
+    EXPECT_EQ(1, bevel_button::Row(Data().rows, 0).isSeparator);
 }
 
 TEST_F(BevelModel, RemoveRowOutOfRangeIsSilent) {
