@@ -87,6 +87,15 @@ void QORA_CALL GetGraphicsOrigin(HostGraphics, int32_t* x, int32_t* y) {
     if (y) *y = 0;
 }
 void QORA_CALL InvalidateControl(ControlInstance) {}
+HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
+    BareControl* control = Control(instance);
+    return control->Host().AtOnceGraphics(control->bounds);
+}
+// Every object performs the action of a receiver, doing nothing.
+void QORA_CALL PerformAction(HostObject) {}
+void* QORA_CALL GetInterfaceRoutine(HostObject o, const char*, const char* routine) {
+    return o && routine && strcmp(routine, "PerformAction") == 0 ? reinterpret_cast<void*>(PerformAction) : nullptr;
+}
 HWND QORA_CALL GetControlHandle(ControlInstance instance) { return Control(instance)->Host().Window(); }
 HWND QORA_CALL GetWindowHandle(HostObject window) {
     return window ? static_cast<HostObjectRecord*>(window)->hwnd : nullptr;
@@ -135,6 +144,8 @@ const Entry kEntries[] = {
     ENTRY("QORAGetStringEncoding", GetStringEncoding),
     ENTRY("QORALoadGlobalMethod", LoadGlobalMethod),
     ENTRY("QORAGetGraphicsOrigin", GetGraphicsOrigin),
+    ENTRY("QORAGetControlGraphics", GetControlGraphics),
+    ENTRY("GetInterfaceRoutine", GetInterfaceRoutine),
 };
 #undef ENTRY
 
@@ -287,5 +298,12 @@ BareGraphics* BareHost::NewGraphics(int width, int height, COLORREF fill) {
 }
 
 void BareHost::ReleaseGraphics(BareGraphics* graphics) { delete graphics; }
+
+HostGraphics BareHost::AtOnceGraphics(const HostRect& bounds) {
+    if (!atOnce_) atOnce_.reset(NewGraphics(kAtOnceSize, kAtOnceSize, RGB(255, 255, 255)));
+    SetViewportOrgEx(atOnce_->Dc(), -bounds.left, -bounds.top, nullptr);
+    atOnce_->header.refCount = 1;
+    return atOnce_.get();
+}
 
 }  // namespace harness
