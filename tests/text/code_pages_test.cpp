@@ -56,7 +56,7 @@ TEST_F(CodePages, TableRowsMapAndAskTheSystem) {
         // the direct form, and the high half ignored everywhere else
         {0xFFFF04E4, 0, 1252}, {0xFFFF0352, 0, 850}, {0x00010000, 0, 10000}, {0x12340502, 0, 1251},
         // EncodingUnknown and 0xFFFFFFFF: the system encoding's code page
-        {0xFFFF, 0, 1252}, {0xFFFFFFFF, 0, 1252},
+        {0xFFFF, 0, GetACP()}, {0xFFFFFFFF, 0, GetACP()},
     };
     for (const Row& row : rows) {
         uint32_t codePage = 12345;

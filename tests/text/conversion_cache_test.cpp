@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scoped_import.h"
+#include "tests/common/ansi_code_page.h"
 #include "text_test_support.h"
 #include "text/code_pages.h"
 #include "text/text_conversion.h"
@@ -121,7 +122,8 @@ TEST_F(ConversionCache, UntaggedTextIsReadInTheSystemEncodingAndKeepsItsTag) {
     StringRef second = ToUtf16(s);
     EXPECT_EQ(1, g_toWide);
     EXPECT_EQ(first.Record(), second.Record());
-    EXPECT_EQ(u"caf\u00E9", Units(first));
+    const std::wstring system = test_common::AnsiUnitsOf("caf\xE9");
+    EXPECT_EQ(std::u16string(system.begin(), system.end()), Units(first));
     EXPECT_EQ(EncodingUnknown, s.Encoding());
 }
 

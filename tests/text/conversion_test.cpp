@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/common/ansi_code_page.h"
 #include "text_test_support.h"
 #include "text/code_pages.h"
 #include "text/string_operations.h"
@@ -25,6 +26,12 @@ namespace {
     if (end + 2 > r->capacity) return ::testing::AssertionFailure() << "capacity " << r->capacity << ", length " << r->length;
     if (r->buffer[end] || r->buffer[end + 1]) return ::testing::AssertionFailure() << "no zero unit";
     return ::testing::AssertionSuccess();
+}
+
+// The ANSI code page's reading of bytes, as UTF-16 units.
+std::u16string SystemUnits(const std::string& bytes) {
+    const std::wstring units = test_common::AnsiUnitsOf(bytes);
+    return std::u16string(units.begin(), units.end());
 }
 
 }  // namespace
@@ -51,9 +58,9 @@ TEST(ToUtf16, TextInHostEncodingsGivesItsUnicode) {
         {"UTF-8 invalid byte", EncodingUtf8, "a\xFF", u"a\uFFFD"},
         {"UTF-7", EncodingUtf7, "caf+AOk +Tpw-", u"caf\u00E9 \u4E9C"},
         {"ASCII", EncodingAscii, "plain", u"plain"},
-        {"untagged: system encoding", EncodingUnknown, "caf\xE9", u"caf\u00E9"},
+        // Untagged text is read in the system encoding: whatever the ANSI code page makes of it.
+        {"untagged: system encoding", EncodingUnknown, "caf\xE9", SystemUnits("caf\xE9")},
     };
-    ASSERT_EQ(1252u, GetACP()) << "the cases assume the prefix's ANSI code page";
     for (const Case& c : cases) {
         StringRef source = Tagged(c.bytes, c.encoding);
         StringRef units = ToUtf16(source);
@@ -109,11 +116,7 @@ namespace {
 
 // The system's own conversion of units to the ANSI code page, the oracle of the narrow path.
 std::string AnsiBytesOf(const std::u16string& units) {
-    const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
-    int size = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(size, '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), &bytes[0], size, nullptr, nullptr);
-    return bytes;
+    return test_common::AnsiBytesOf(std::wstring(units.begin(), units.end()));
 }
 
 // Bytes in one code page turned into another by the system itself.
@@ -179,9 +182,10 @@ TEST(ToSystemEncoding, GivesAnsiBytes) {
         StringRef source;
         std::string bytes;
     } cases[] = {
-        {"UTF-16", Utf16(u"caf\u00E9 \u20AC"), "caf\xE9 \x80"},
-        {"Macintosh Roman", Tagged("caf\x8E", 0x000), "caf\xE9"},
-        {"UTF-8", Tagged("caf\xC3\xA9", EncodingUtf8), "caf\xE9"},
+        // What the ANSI code page has for the characters (code page 1252: "caf\xE9 \x80").
+        {"UTF-16", Utf16(u"caf\u00E9 \u20AC"), AnsiBytesOf(u"caf\u00E9 \u20AC")},
+        {"Macintosh Roman", Tagged("caf\x8E", 0x000), AnsiBytesOf(u"caf\u00E9")},
+        {"UTF-8", Tagged("caf\xC3\xA9", EncodingUtf8), AnsiBytesOf(u"caf\u00E9")},
         {"untagged passes through", Tagged("caf\x8E", EncodingUnknown), "caf\x8E"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bevel_drawing_fixture.h"
+#include "tests/common/ansi_code_page.h"
 
 namespace {
 
@@ -202,7 +203,11 @@ protected:
         SetCaption(c.bytes, c.encoding);
         Button().Redraw();
         OwnCaption caption;
-        caption.text = caption.shown = c.expected;
+        // Outside the NT family the caption goes through the ANSI code page to DrawTextA: it
+        // shows what that code page has of the characters. Japanese text on a Western
+        // system (code page 1252) shows as "?" marks, one for each character.
+        caption.text = caption.shown =
+            test_common::PluginTakesNarrowPath() ? test_common::ThroughAnsiCodePage(c.expected) : c.expected;
         caption.face = "IPAGothic";
         caption.size = 14;
         caption.charset = static_cast<DWORD>(host_.Options().win32Charset);

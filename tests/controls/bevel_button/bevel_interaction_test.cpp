@@ -12,6 +12,7 @@
 #include "controls/bevel_button/bevel_button_data.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "tests/common/ansi_code_page.h"
 #include "tests/common/clean_host.h"
 
 namespace {
@@ -423,6 +424,12 @@ const EncodedRow kEncodedRows[] = {
     {"\x1B$BF|K\\\x1B(B", 0x820, L"\u65E5\u672C"},                          // ISO-2022-JP
 };
 
+// What a menu row shows of its characters: all of them on the NT family; off it, what the
+// ANSI code page has of them (Japanese rows on a Western Windows 98 are "?" marks).
+std::wstring Shown(const std::wstring& characters) {
+    return test_common::PluginTakesNarrowPath() ? test_common::ThroughAnsiCodePage(characters) : characters;
+}
+
 TEST_F(BevelInteraction, MenuRowsInAnyEncodingShowTheirCharacters) {
     harness::PlacedControl& c = Button();
     for (const EncodedRow& row : kEncodedRows) c.Call<void>(kAddRow, Text(row.bytes, row.encoding));
@@ -431,7 +438,7 @@ TEST_F(BevelInteraction, MenuRowsInAnyEncodingShowTheirCharacters) {
     ASSERT_EQ(1u, harness::Platform().menus.size());
     const auto& items = harness::Platform().menus[0].items;
     ASSERT_EQ(sizeof(kEncodedRows) / sizeof(kEncodedRows[0]), items.size());
-    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(std::wstring(kEncodedRows[i].shown), items[i].text) << i;
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(Shown(kEncodedRows[i].shown), items[i].text) << i;
 }
 
 TEST_F(BevelInteraction, MenuRowsInUtf16KeepTheirWholeText) {
@@ -444,7 +451,7 @@ TEST_F(BevelInteraction, MenuRowsInUtf16KeepTheirWholeText) {
     const auto& items = harness::Platform().menus[0].items;
     ASSERT_EQ(2u, items.size());
     EXPECT_EQ(std::wstring(L"OK"), items[0].text);
-    EXPECT_EQ(std::wstring(L"\u65E5\u672C"), items[1].text);
+    EXPECT_EQ(Shown(L"\u65E5\u672C"), items[1].text);
 }
 
 // Off the NT family the rows go through the system's code page and the narrow call: what
@@ -459,13 +466,8 @@ TEST_F(BevelInteraction, MenuRowsOffTheNTFamilyGoThroughTheSystemCodePage) {
     ASSERT_EQ(1u, harness::Platform().menus.size());
     const auto& items = harness::Platform().menus[0].items;
     ASSERT_EQ(rows, items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        char narrow[64] = {0};
-        wchar_t expected[64] = {0};
-        WideCharToMultiByte(CP_ACP, 0, kEncodedRows[i].shown, -1, narrow, sizeof(narrow), nullptr, nullptr);
-        MultiByteToWideChar(CP_ACP, 0, narrow, -1, expected, 64);
-        EXPECT_EQ(std::wstring(expected), items[i].text) << i;
-    }
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(test_common::ThroughAnsiCodePage(kEncodedRows[i].shown), items[i].text) << i;
 }
 
 // ---- Keys and focus ---------------------------------------------------------------------
