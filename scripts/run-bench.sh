@@ -33,9 +33,10 @@ for run in $(seq 1 "$runs"); do
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# Lines that differ between runs only in their numbers are one line, each number the
-# lowest and highest it took ("0.96-1.08"; a single value when every run printed the same).
-# Lines only some runs printed follow, once each, marked with how many runs printed them.
+# Lines that differ between runs only in their numbers (and the spaces padding them) are
+# one line, each number the lowest and highest it took ("0.96-1.08"; a single value when
+# every run printed the same). Lines only some runs printed follow, once each, marked with
+# how many runs printed them.
 merge() {
   awk -v runs="$runs" '
     function shape(line,   out, rest) {
@@ -44,7 +45,9 @@ merge() {
         out = out substr(rest, 1, RSTART - 1) "#"
         rest = substr(rest, RSTART + RLENGTH)
       }
-      return out rest
+      out = out rest
+      gsub(/ +/, " ", out)  # columns padded to the width of their numbers
+      return out
     }
     FNR == 1 { file++ }
     {

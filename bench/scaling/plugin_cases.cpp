@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/bevel_button/bevel_button_receivers.h"
+#include "controls/bevel_button/bevel_button_rows.h"
 #include "harness/bare_host.h"
 #include "scaling/plugin_heap.h"
 #include "text/bench_clock.h"
@@ -48,7 +50,9 @@ typedef void(QORA_CALL* ObjectMethod)(ControlInstance, HostObject);
 struct ListWork {
     explicit ListWork(harness::BareHost& h) : host(h) {}
 
-    void Place(int n) {
+    // With a keeper, one receiver of its own is registered first and stays, so that the
+    // receivers' list (and the steps it counts) outlives the removal of the others.
+    void Place(int n, bool keeper = false) {
         button = &host.Place("BevelButton", {0, 0, 22, 60});
         for (int i = 0; i < n; ++i) {
             texts.push_back(host.NewString("Row " + std::to_string(i)));
@@ -67,6 +71,18 @@ struct ListWork {
         addReceiver = Function<ObjectMethod>(*button, kAddReceiver);
         removeReceiver = Function<ObjectMethod>(*button, kRemoveReceiver);
         action = d.behaviour->action;
+        if (keeper) {
+            receivers.push_back(new harness::HostObjectRecord{harness::kObjectMagic, 1, harness::ObjectKind::Receiver,
+                                                              "Receiver"});
+            addReceiver(self, receivers.back());
+        }
+    }
+    // The steps both lists have counted so far; -1 when the button has neither.
+    double Steps() {
+        const auto* data = reinterpret_cast<const bevel_button::BevelButtonData*>(
+            static_cast<const uint8_t*>(self) + button->Definition().instanceDataOffset);
+        if (!data->rows && !data->receivers) return -1;
+        return (data->rows ? data->rows->steps : 0) + (data->receivers ? data->receivers->steps : 0);
     }
     void Remove() {
         host.Remove(*button);
@@ -224,9 +240,12 @@ void PluginCases(harness::BareHost& timed, harness::BareHost& watched, bool heap
 
             const HeapHeld before = HeapNow();
             ListWork h(watched);
-            h.Place(n);
+            h.Place(n, true);
             if (k.prepare) k.prepare(h, n);
+            const double stepsBefore = h.Steps();
             k.work(h, n);
+            const double stepsAfter = h.Steps();  // -1: DeleteAllRows freed the list with its count
+            row.stepsPerItem.push_back(stepsAfter < 0 ? -1 : (stepsAfter - stepsBefore) / n);
             row.held = HeapNow() - before;
             h.Remove();
             row.heldAfter = HeapNow() - before;

@@ -79,24 +79,28 @@ double FittedK(const std::vector<double>& sizes, const std::vector<double>& perI
 }
 
 void ScalingTable::Print() const {
-    printf("| what | item | sizes (items) | ns per item at each size | k | heap blocks / item: held, after |"
-           " heap bytes / item: held, after |\n");
-    printf("|---|---|---|---|---|---|---|\n");
+    printf("| what | item | sizes (items) | ns per item at each size | k | list steps per item |"
+           " heap blocks / item: held, after | heap bytes / item: held, after |\n");
+    printf("|---|---|---|---|---|---|---|---|\n");
     for (const ScalingRow& row : rows_) {
         const bool binary = row.unit == "byte";
-        std::string sizes, times;
+        std::string sizes, times, steps;
         for (size_t i = 0; i < row.sizes.size(); ++i) {
             sizes += (i ? ", " : "") + SizeText(row.sizes[i], binary);
             times += (i ? " / " : "") + Nanoseconds(row.secondsPerItem[i]);
         }
+        for (size_t i = 0; i < row.stepsPerItem.size(); ++i)
+            steps += (i ? " / " : "") + (row.stepsPerItem[i] < 0 ? std::string("freed") : Fixed(row.stepsPerItem[i], 2));
+        if (steps.empty()) steps = "-";
         std::string blocks = "not counted", bytes = "not counted";
         if (row.heapCounted) {
             const double b = row.held.blocks / row.heldPer, ba = row.heldAfter.blocks / row.heldPer;
             blocks = Blocks(b) + " / " + Blocks(ba);
             bytes = Fixed(row.held.bytes / row.heldPer, 2) + " / " + Fixed(row.heldAfter.bytes / row.heldPer, 2);
         }
-        printf("| %s | %s | %s | %s | %s | %s | %s |\n", row.what.c_str(), row.unit.c_str(), sizes.c_str(), times.c_str(),
-               Fixed(FittedK(row.sizes, row.secondsPerItem), 2).c_str(), blocks.c_str(), bytes.c_str());
+        printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", row.what.c_str(), row.unit.c_str(), sizes.c_str(),
+               times.c_str(), Fixed(FittedK(row.sizes, row.secondsPerItem), 2).c_str(), steps.c_str(), blocks.c_str(),
+               bytes.c_str());
     }
 }
 

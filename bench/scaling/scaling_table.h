@@ -26,6 +26,9 @@ struct ScalingRow {
     std::string unit;  // what an item is: "row", "control", "character", "byte"
     std::vector<double> sizes;
     std::vector<double> secondsPerItem;  // a negative time: the work failed at that size
+    // For the bevel button's lists: the steps the list itself counts (rows, entries and
+    // slots visited or moved) per item at each size; empty for other work.
+    std::vector<double> stepsPerItem;
     // The plugin's heap at the largest size, beyond what it held before the work: while the
     // work's results are held, and once they are let go; shown per `heldPer` items.
     HeapHeld held = {0, 0};

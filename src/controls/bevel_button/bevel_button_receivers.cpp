@@ -190,7 +190,7 @@ void FireAction(ControlInstance instance) {
         const uint32_t began = ++table->clock;
         for (uint32_t i = table->used; i-- > 0;) {
             table = data->receivers;
-            if (!table) break;
+            if (!table || i >= table->used) break;  // the list was freed (and made anew) meanwhile
             const ReceiverEntry entry = Entries(table)[i];
             ++table->steps;
             if (!entry.removedAt || entry.removedAt > began) Notify(entry.receiver);
