@@ -45,49 +45,39 @@ void Index(ReceiverTable* table, uint32_t index) {
     slot->newest = index + 1;
 }
 
-// Builds the slots again from the registered entries, oldest first.
+// Fills the slots of a fresh block (all free) from the registered entries, oldest first.
 void Reindex(ReceiverTable* table) {
-    memset(Slots(table), 0, table->capacity * 2 * sizeof(ReceiverSlot));
-    table->steps += table->capacity * 2;
+    table->steps += table->capacity * 2;  // the slots the heap cleared
     for (uint32_t i = 0; i < table->used; ++i) {
         ++table->steps;
         if (!Entries(table)[i].removedAt) Index(table, i);
     }
 }
 
-// Moves the list into a block with room for `capacity` entries (at least those in use),
-// keeping every entry at its index. False when there is no memory; the list is as it was.
+// Moves the list into a fresh block with room for `capacity` entries. Between tellings the
+// removed entries are left behind, the registered ones keeping their order; during one
+// every entry keeps its index. False when there is no memory; the list is as it was.
 bool Resize(BevelButtonData* data, uint32_t capacity) {
     const size_t perEntry = sizeof(ReceiverEntry) + 2 * sizeof(ReceiverSlot);
     if (capacity > (0x7FFFFFFF - sizeof(ReceiverTable)) / perEntry) return false;
-    ReceiverTable* table = static_cast<ReceiverTable*>(malloc(sizeof(ReceiverTable) + capacity * perEntry));
+    ReceiverTable* table = static_cast<ReceiverTable*>(calloc(1, sizeof(ReceiverTable) + capacity * perEntry));
     if (!table) return false;
+    table->clock = kGivenBack;
     if (ReceiverTable* old = data->receivers) {
         *table = *old;
-        memcpy(Entries(table), Entries(old), old->used * sizeof(ReceiverEntry));
-        table->steps += old->used;
+        const bool compact = !old->telling;
+        uint32_t used = 0;
+        for (uint32_t i = 0; i < old->used; ++i) {
+            ++table->steps;
+            if (!compact || !Entries(old)[i].removedAt) Entries(table)[used++] = Entries(old)[i];
+        }
+        table->used = used;
         free(old);
-    } else {
-        memset(table, 0, sizeof(ReceiverTable));
-        table->clock = kGivenBack;
     }
     table->capacity = capacity;
     Reindex(table);
     data->receivers = table;
     return true;
-}
-
-// Drops the removed entries, the registered ones keeping their order. Only between
-// tellings, when every removed entry's reference has been given back.
-void Compact(ReceiverTable* table) {
-    ReceiverEntry* entries = Entries(table);
-    uint32_t kept = 0;
-    for (uint32_t i = 0; i < table->used; ++i) {
-        ++table->steps;
-        if (!entries[i].removedAt) entries[kept++] = entries[i];
-    }
-    table->used = kept;
-    Reindex(table);
 }
 
 // Between tellings: frees an empty list, and moves one down to an eighth of its room into
@@ -98,7 +88,6 @@ void Tidy(BevelButtonData* data) {
         data->receivers = nullptr;
         free(table);
     } else if (table->capacity > kFewestEntries && table->live < table->capacity / 8) {
-        Compact(table);
         Resize(data, table->capacity / 4);
     }
 }
@@ -138,8 +127,10 @@ void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObjec
     if (!table) {
         if (!Resize(data, kFewestEntries)) return;
     } else if (table->used == table->capacity) {
-        if (!table->telling && table->live <= table->capacity / 2) Compact(table);
-        else if (!Resize(data, table->capacity * 2)) return;
+        // Full: between tellings, with half of it removed entries, a block of the same size
+        // without them will do.
+        const bool halfRemoved = !table->telling && table->live <= table->capacity / 2;
+        if (!Resize(data, halfRemoved ? table->capacity : table->capacity * 2)) return;
     }
     table = data->receivers;
     host::QORALockObject(receiver);

@@ -26,10 +26,10 @@ struct ReceiverSlot {
 // The registrations in one block: this header, `capacity` entries oldest first, then
 // 2 x `capacity` slots. The newest is told first, so a telling walks the entries from the
 // last; the slots find an object's newest registration at once, so removing an old or a
-// new one costs the same. A removed entry stays in place until the list is compacted,
-// which never happens while receivers are being told: a telling walks by index over the
-// entries that were there when it began, and tells even those removed meanwhile (their
-// references are given back when the telling ends), but none added meanwhile.
+// new one costs the same. A removed entry stays in place until the list moves to a new
+// block between tellings, never while receivers are being told: a telling walks by index
+// over the entries that were there when it began, and tells even those removed meanwhile
+// (their references are given back when the telling ends), but none added meanwhile.
 struct ReceiverTable {
     uint32_t used;      // entries in use, registered or removed
     uint32_t live;      // entries registered

@@ -21,20 +21,14 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/common/clean_host.h"
+#include "tests/controls/bevel_button/bevel_methods.h"
 
 namespace {
 
 using bevel_button::BevelButtonData;
 using harness::Texts;
 
-const char kDeleteAllRows[] = "DeleteAllRows";
-const char kAddRow[] = "AddRow(text As String)";
-const char kAddSeparator[] = "AddSeparator";
-const char kRemoveRow[] = "RemoveRow(row As Integer)";
-const char kInsertRow[] = "InsertRow(row As Integer, text As String)";
-const char kList[] = "List(row As Integer) As String";
-const char kAddReceiver[] = "addActionNotificationReceiver(receiver As actionNotificationReceiver)";
-const char kRemoveReceiver[] = "removeActionNotificationReceiver(receiver As actionNotificationReceiver)";
+using namespace bevel_methods;
 
 // Public: the cost cases drive the fixture from tables of functions.
 class BevelLists : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/common/clean_host.h"
+#include "tests/controls/bevel_button/bevel_methods.h"
 
 namespace {
 
@@ -23,14 +24,7 @@ using bevel_button::MenuRow;
 
 using harness::Texts;
 
-const char kDeleteAllRows[] = "DeleteAllRows";
-const char kAddRow[] = "AddRow(text As String)";
-const char kAddSeparator[] = "AddSeparator";
-const char kRemoveRow[] = "RemoveRow(row As Integer)";
-const char kInsertRow[] = "InsertRow(row As Integer, text As String)";
-const char kList[] = "List(row As Integer) As String";
-const char kAddReceiver[] = "addActionNotificationReceiver(receiver As actionNotificationReceiver)";
-const char kRemoveReceiver[] = "removeActionNotificationReceiver(receiver As actionNotificationReceiver)";
+using namespace bevel_methods;
 
 harness::HostOptions Defaults() {
     harness::HostOptions options;
