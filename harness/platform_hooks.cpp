@@ -301,8 +301,23 @@ bool IsUxtheme(LPCSTR name) {
     return _stricmp(base, "uxtheme.dll") == 0 || _stricmp(base, "uxtheme") == 0;
 }
 
+UINT WINAPI HookGetSystemDirectoryA(LPSTR buffer, UINT size) {
+    REAL("kernel32.dll", GetSystemDirectoryA);
+    if (g_state->systemDirectoryFails) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    const std::string& directory = g_state->systemDirectory;
+    if (directory.empty()) return real(buffer, size);
+    // As the system answers: the length copied, or the size needed with the terminator.
+    if (directory.size() >= size) return static_cast<UINT>(directory.size() + 1);
+    memcpy(buffer, directory.c_str(), directory.size() + 1);
+    return static_cast<UINT>(directory.size());
+}
+
 HMODULE WINAPI HookLoadLibraryA(LPCSTR name) {
     REAL("kernel32.dll", LoadLibraryA);
+    g_state->libraryNames.push_back(name ? name : "(null)");
     if (!IsUxtheme(name)) return real(name);
     if (g_state->uxthemeAbsent) {
         SetLastError(ERROR_MOD_NOT_FOUND);
@@ -485,6 +500,7 @@ void InstallPlatformHooks(HMODULE module) {
         {"kernel32.dll", "LoadLibraryA", reinterpret_cast<void*>(HookLoadLibraryA)},
         {"kernel32.dll", "FreeLibrary", reinterpret_cast<void*>(HookFreeLibrary)},
         {"kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(HookGetProcAddress)},
+        {"kernel32.dll", "GetSystemDirectoryA", reinterpret_cast<void*>(HookGetSystemDirectoryA)},
         {"kernel32.dll", "GetEnvironmentVariableA", reinterpret_cast<void*>(HookGetEnvironmentVariableA)},
         {"kernel32.dll", "OutputDebugStringA", reinterpret_cast<void*>(HookOutputDebugStringA)},
         {"user32.dll", "GetKeyState", reinterpret_cast<void*>(HookGetKeyState)},
@@ -498,6 +514,7 @@ void InstallLibraryHooks(HMODULE module) {
     Install(module, {"kernel32.dll", "LoadLibraryA", reinterpret_cast<void*>(HookLoadLibraryA)});
     Install(module, {"kernel32.dll", "FreeLibrary", reinterpret_cast<void*>(HookFreeLibrary)});
     Install(module, {"kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(HookGetProcAddress)});
+    Install(module, {"kernel32.dll", "GetSystemDirectoryA", reinterpret_cast<void*>(HookGetSystemDirectoryA)});
 }
 
 std::vector<std::string> ThemeHandleProblems() {

@@ -85,6 +85,11 @@ struct PlatformState {
     std::set<std::string> uxthemeMissing;    // functions GetProcAddress does not find
     int forcedThemeActive = -1;              // -1: the real answer; 0 or 1 forced
     int uxthemeLoads = 0;                    // successful LoadLibraryA("uxtheme.dll")
+    std::vector<std::string> libraryNames;   // every name given to LoadLibraryA, in order
+    // GetSystemDirectoryA fails while systemDirectoryFails, and reports systemDirectory
+    // instead of the real one while that is not empty.
+    bool systemDirectoryFails = false;
+    std::string systemDirectory;
     int uxthemeFrees = 0;                    // FreeLibrary on that module
     std::vector<ThemeCall> themeCalls;
     std::map<HANDLE, int> themeOpens;        // handle -> times OpenThemeData answered it
@@ -121,7 +126,8 @@ void ResetPlatform();
 
 // Patches every hook into the module's import table.
 void InstallPlatformHooks(HMODULE module);
-// Patches only the library-loading hooks (LoadLibraryA, FreeLibrary, GetProcAddress), for
+// Patches only the library-loading hooks (LoadLibraryA, FreeLibrary, GetProcAddress,
+// GetSystemDirectoryA), for
 // a test executable that links the theme binding in.
 void InstallLibraryHooks(HMODULE module);
 

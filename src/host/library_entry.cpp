@@ -6,7 +6,10 @@
 // no threads and has no thread-local data, so it needs none of that.
 //
 // What start-up is left is done here:
-// - at load, the dynamic initialisers the compiler gathered in .ctors (tables of the control
+// - at load, first of all, the stack protector's guard gets a value of its own where the
+//   loader did not choose one (host/stack_guard.h); this file is built without the
+//   protector, so the entry point itself checks no guard across that change;
+// - then the dynamic initialisers the compiler gathered in .ctors (tables of the control
 //   classes and of the host's entries that take addresses the compiler does not fold into
 //   constants). None registers a destructor: the plugin must not import atexit or _onexit,
 //   since msvcrt's exit list is the process's and would call into the unloaded library;
@@ -16,6 +19,7 @@
 //   null) nothing is given back: the heap goes away with the process.
 #include <windows.h>
 
+#include "host/stack_guard.h"
 #include "text/text_unload.h"
 
 // The linker's list of every .ctors entry: a -1, the initialisers, a 0. Named by its
@@ -35,7 +39,10 @@ void RunInitialisers() {
 }  // namespace
 
 extern "C" BOOL WINAPI DllEntry(HINSTANCE, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) RunInitialisers();
+    if (reason == DLL_PROCESS_ATTACH) {
+        host::ChooseStackGuard();
+        RunInitialisers();
+    }
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) text::ReleaseTextMemory();
     return TRUE;
 }

@@ -5,13 +5,22 @@
 
 namespace support {
 
-GraphicsLease::GraphicsLease(ControlInstance instance, HostGraphics given) {
+bool GraphicsLease::Refused(ControlInstance instance, HostGraphics given, WithoutGraphics without) {
+    if (given || without == kBorrowControlGraphics) return false;
+    CLASSIC_TRACE("%p draws nothing: the host gave no graphics", instance);
+    return true;
+}
+
+GraphicsLease::GraphicsLease(ControlInstance instance, HostGraphics given, WithoutGraphics without) {
+    if (Refused(instance, given, without)) return;
     bounds_ = host::ControlBounds(instance);
     deviceShift_ = {-bounds_.left, -bounds_.top};
     Take(instance, given);
 }
 
-GraphicsLease::GraphicsLease(ControlInstance instance, HostGraphics given, OffscreenBounds placement) {
+GraphicsLease::GraphicsLease(ControlInstance instance, HostGraphics given, OffscreenBounds placement,
+                             WithoutGraphics without) {
+    if (Refused(instance, given, without)) return;
     bounds_ = host::ControlBounds(instance);
     if (!given) {
         deviceShift_ = {-bounds_.left, -bounds_.top};

@@ -12,14 +12,23 @@ namespace support {
 // origin; each class keeps the placement its hosts have always seen.
 enum class OffscreenBounds { kAsGiven, kShiftedByOrigin };
 
+// What a redraw does when the host gives it no graphics: a class whose drawing routine
+// takes the control's graphics itself when none is given borrows them (as every immediate
+// drawing does); a class whose redraw draws into the graphics given draws nothing and
+// asks the host for nothing.
+enum WithoutGraphics { kBorrowControlGraphics, kGivenOnly };
+
 class GraphicsLease {
 public:
     // A plain redraw into the given graphics, or an immediate drawing (given none) through
-    // control graphics borrowed until the lease ends.
-    GraphicsLease(ControlInstance instance, HostGraphics given);
-    // An offscreen redraw. Given none, control graphics are borrowed and drawn into as a
-    // plain redraw: bounds and clip regions then share the control graphics' origin.
-    GraphicsLease(ControlInstance instance, HostGraphics given, OffscreenBounds placement);
+    // control graphics borrowed until the lease ends; with kGivenOnly, given none, there
+    // is nothing to draw into.
+    GraphicsLease(ControlInstance instance, HostGraphics given, WithoutGraphics without = kBorrowControlGraphics);
+    // An offscreen redraw. Given none, control graphics are borrowed (unless kGivenOnly)
+    // and drawn into as a plain redraw: bounds and clip regions then share the control
+    // graphics' origin.
+    GraphicsLease(ControlInstance instance, HostGraphics given, OffscreenBounds placement,
+                  WithoutGraphics without = kBorrowControlGraphics);
     ~GraphicsLease();
     GraphicsLease(const GraphicsLease&) = delete;
     GraphicsLease& operator=(const GraphicsLease&) = delete;
@@ -34,6 +43,8 @@ public:
 
 private:
     void Take(ControlInstance instance, HostGraphics given);
+    // True, with nothing taken, where there is nothing to draw into and nothing to borrow.
+    static bool Refused(ControlInstance instance, HostGraphics given, WithoutGraphics without);
 
     HostGraphics graphics_ = nullptr;
     bool borrowed_ = false;

@@ -4,6 +4,8 @@
 // off a trace point costs one comparison.
 #pragma once
 
+#include <stdarg.h>
+
 namespace support {
 
 extern int traceState;  // -1 not read yet, 0 off, 1 on
@@ -13,9 +15,17 @@ bool ReadTraceSetting();
 
 inline bool TraceOn() { return traceState > 0 || (traceState < 0 && ReadTraceSetting()); }
 
-// Writes "ClassicControls: " and the formatted text (wsprintf's format, at most 1,000
-// characters) through OutputDebugStringA.
+// Writes "ClassicControls: " and the formatted text (FormatTrace's conversions, at most
+// 1,024 characters) and a line end through OutputDebugStringA.
 void TraceLine(const char* format, ...);
+
+// Formats into out, never past its capacity (at least 1 for the terminator, which is always
+// written): the conversions %d %u %x %X %c %s and %p, without widths or flags, written as
+// wsprintf writes them (%p as eight upper-case hexadecimal digits, a null %s as "(null)");
+// any other character after '%' stands for itself, "%%" for one '%'. A longer result is
+// cut. Returns the characters written before the terminator. The plugin's own, so that it
+// imports no formatter that writes as far as its output is long.
+int FormatTrace(char* out, int capacity, const char* format, va_list arguments);
 
 }  // namespace support
 

@@ -96,23 +96,27 @@ uint32_t MapCodePage(HostEncoding encoding, int unicodeForm, bool& settled) {
     }
 }
 
-// Code pages whose bytes below 0x80 are not ASCII: the EBCDIC family (US-Canada 37 and its
-// national variants), the stateful 7-bit encodings whose escapes or shifts change what
-// later bytes mean (UTF-7, ISO-2022, HZ, the ISO-2022-JP pseudo code page) and the
-// UTF-16 and UTF-32 byte forms.
-bool SevenBitIsAscii(uint32_t page) {
+// How the code pages read 7-bit bytes. EBCDIC (US-Canada 37 and its national variants)
+// and the UTF-16 and UTF-32 byte forms never read them as ASCII; the stateful 7-bit
+// encodings do until the byte that switches them to other characters.
+SevenBitReading SevenBitReadingOfPage(uint32_t page) {
     switch (page) {
     case 37: case 500: case 870: case 875: case 1026: case 1047:
     case 1140: case 1141: case 1142: case 1143: case 1144: case 1145: case 1146: case 1147: case 1148: case 1149:
     case 20273: case 20277: case 20278: case 20280: case 20284: case 20285: case 20290: case 20297:
     case 20420: case 20423: case 20424: case 20833: case 20838: case 20871: case 20880: case 20905:
     case 20924: case 21025:
-    case 65000: case 50220: case 50221: case 50222: case 50225: case 50227: case 50229: case 52936:
-    case CodePageIso2022Jp:
     case 1200: case 1201: case 12000: case 12001:
-        return false;
+        return SevenBitReading::Never;
+    case 50220: case 50221: case 50222: case 50225: case 50227: case 50229:
+    case CodePageIso2022Jp:
+        return SevenBitReading::AsciiWithoutShifts;
+    case 65000:
+        return SevenBitReading::AsciiWithoutPlus;
+    case 52936:
+        return SevenBitReading::AsciiWithoutTilde;
     default:
-        return true;
+        return SevenBitReading::Ascii;
     }
 }
 
@@ -126,10 +130,16 @@ bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codeP
     return page != 0 && SystemKnows(page);
 }
 
-bool SevenBitBytesAreAscii(HostEncoding encoding) {
-    if (encoding == EncodingAscii) return true;
+SevenBitReading SevenBitReadingOf(HostEncoding encoding) {
+    if (encoding == EncodingAscii) return SevenBitReading::Ascii;
     bool settled = false;
-    return SevenBitIsAscii(MapCodePage(encoding, 0, settled));
+    return SevenBitReadingOfPage(MapCodePage(encoding, 0, settled));
+}
+
+bool SameCodePage(HostEncoding a, HostEncoding b) {
+    bool settled = false;
+    uint32_t page = MapCodePage(a, 0, settled);
+    return page != 0 && page == MapCodePage(b, 0, settled);
 }
 
 HostEncoding FontEncoding(const StringRef&) { return DirectEncoding(platform::AnsiCodePage()); }

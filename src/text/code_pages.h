@@ -13,10 +13,21 @@ namespace text {
 // Writes the code page (0 when none) even when the result is false; true when usable.
 bool CodePageForEncoding(HostEncoding encoding, int unicodeForm, uint32_t& codePage);
 
-// Whether bytes below 0x80 are ASCII in encoding, so that pure 7-bit text in it may be
-// relabelled instead of converted. False for EBCDIC, the stateful 7-bit encodings (UTF-7,
-// ISO-2022-JP, ...) and the UTF-16 byte forms; true for encodings without a code page.
-bool SevenBitBytesAreAscii(HostEncoding encoding);
+// How 7-bit bytes read in an encoding, so that 7-bit text may be relabelled instead of
+// converted where it reads as the same characters on both sides.
+enum class SevenBitReading {
+    Ascii,              // every 7-bit byte is its ASCII character
+    AsciiWithoutShifts, // ISO-2022 family: ASCII until an ESC, SO or SI byte switches sets
+    AsciiWithoutPlus,   // UTF-7: ASCII until a '+' opens a run of base-64 units
+    AsciiWithoutTilde,  // HZ: ASCII until a '~' escapes
+    Never,              // EBCDIC, and the UTF-16 and UTF-32 byte forms
+};
+// Encodings without a code page read as ASCII.
+SevenBitReading SevenBitReadingOf(HostEncoding encoding);
+
+// Whether a and b name one code page (two spellings of it, such as a base and its direct
+// form), in whose text any bytes read the same under either tag.
+bool SameCodePage(HostEncoding a, HostEncoding b);
 
 // The ANSI code page in the direct form; the font name is not consulted.
 HostEncoding FontEncoding(const StringRef& fontName);

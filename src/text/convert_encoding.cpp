@@ -6,14 +6,39 @@ namespace {
 
 bool IsUtf16Target(HostEncoding target) { return target != EncodingUtf8 && IsUtf16Family(target); }
 
-// 7-bit bytes mean the same in every ASCII-based byte encoding, so such text is relabelled
-// instead of converted. Not so in EBCDIC, nor in ISO-2022-JP or UTF-7, which are all 7-bit
-// bytes whose escapes switch to other characters: their text always goes through the
-// converters, on either side.
+bool HasAnyOf(const StringRef& text, char a, char b = 0, char c = 0) {
+    const char* bytes = text.CString();
+    for (uint32_t i = 0, n = text.Length(); i < n; ++i)
+        if (bytes[i] == a || (b && bytes[i] == b) || (c && bytes[i] == c)) return true;
+    return false;
+}
+
+// Whether text of 7-bit bytes reads as its ASCII characters in an encoding that reads
+// them the given way.
+bool ReadsAsAscii(SevenBitReading reading, const StringRef& text) {
+    switch (reading) {
+    case SevenBitReading::Ascii:
+        return true;
+    case SevenBitReading::AsciiWithoutShifts:
+        return !HasAnyOf(text, 0x1B, 0x0E, 0x0F);
+    case SevenBitReading::AsciiWithoutPlus:
+        return !HasAnyOf(text, '+');
+    case SevenBitReading::AsciiWithoutTilde:
+        return !HasAnyOf(text, '~');
+    case SevenBitReading::Never:
+        break;
+    }
+    return false;
+}
+
+// 7-bit text is relabelled instead of converted exactly when its bytes read as the same
+// characters in both encodings: both name one code page, or both read them as ASCII (text
+// tagged EncodingAscii is ASCII by its tag). Into the UTF-16 family it is always converted.
 bool Relabels(const StringRef& source, HostEncoding from, HostEncoding target) {
     if (IsUtf16Target(target)) return false;
-    if (from != EncodingAscii && !(source.IsAscii7() && SevenBitBytesAreAscii(from))) return false;
-    return SevenBitBytesAreAscii(target);
+    if (from != EncodingAscii && !source.IsAscii7()) return false;
+    if (from != EncodingAscii && !ReadsAsAscii(SevenBitReadingOf(from), source)) return SameCodePage(from, target);
+    return ReadsAsAscii(SevenBitReadingOf(target), source) || SameCodePage(from, target);
 }
 
 // Puts into one of the cache's slots a reference to what holder holds; the slot's old

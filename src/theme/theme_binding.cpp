@@ -28,10 +28,25 @@ Proc Usable(Proc proc) {
     return g_binding.heldLoads > 0 ? proc : nullptr;
 }
 
+// The library's full path in the system directory. Loaded by bare name, the library would
+// be searched for in the program's own folder first, where any file of that name would run.
+// False when the system directory cannot be had or the path does not fit: the library is
+// then missing, never looked for elsewhere.
+bool SystemLibraryPath(char (&path)[MAX_PATH]) {
+    static const char kName[] = "\\uxtheme.dll";
+    UINT length = GetSystemDirectoryA(path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    if (path[length - 1] == '\\') --length;  // a root directory ends in its separator
+    if (length + sizeof kName > MAX_PATH) return false;
+    for (UINT i = 0; i < sizeof kName; ++i) path[length + i] = kName[i];
+    return true;
+}
+
 }  // namespace
 
 void Load() {
-    HMODULE module = LoadLibraryA("uxtheme.dll");
+    char path[MAX_PATH];
+    HMODULE module = SystemLibraryPath(path) ? LoadLibraryA(path) : nullptr;
     if (!module) {
         ++g_binding.failedLoads;
         return;

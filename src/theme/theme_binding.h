@@ -1,5 +1,6 @@
-// Run-time binding to the visual-styles library "uxtheme.dll". Every wrapper gives a
-// fixed answer while the library or the function is absent.
+// Run-time binding to the visual-styles library "uxtheme.dll", loaded by its full path in
+// the system directory. Every wrapper gives a fixed answer while the library or the
+// function is absent.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,8 @@ typedef HANDLE HTHEME_HANDLE;
 
 namespace theme {
 
-// Loads the library once more and looks up its functions.
+// Loads the library once more and looks up its functions; a system directory that cannot
+// be had counts as a missing library.
 void Load();
 // Gives back one load; nothing happens when no load is held.
 void Release();

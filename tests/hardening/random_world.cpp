@@ -224,6 +224,7 @@ private:
     bool originFailed_ = false;   // QORAGetGraphicsOrigin failed: the bounds are not shifted
     bool anyFault_ = false;       // anything at all refused or failed
     int controlGraphicsReleased_ = 0;
+    int controlGraphicsAsked_ = 0;  // QORAGetControlGraphics calls, answered or not
     size_t errorsSeen_ = 0;
     size_t nullDcSeen_ = 0;
     size_t gdiErrorsSeen_ = 0;
@@ -311,8 +312,9 @@ Verdict WorldRun::Run(const std::vector<size_t>& chosen) {
     InstallFaults();
     harness::EmulatedHost& host = *host_;
     host.failEntry = [this](const char* entry) {
-        if (!faultsOn_ || !faults_.Chance(world_.entryFailureRate)) return false;
         const std::string name = entry;
+        if (name == "QORAGetControlGraphics") ++controlGraphicsAsked_;
+        if (!faultsOn_ || !faults_.Chance(world_.entryFailureRate)) return false;
         anyFault_ = true;
         if (name == "QORAGraphicsDC") dcRefused_ = true;
         if (name == "GetControlBounds") boundsUnknown_ = true;
@@ -485,15 +487,36 @@ void WorldRun::Offscreen(harness::PlacedControl& c, const Action& action) {
 }
 
 // Given no graphics, the bevel button and the arrows take the control's own and draw on
-// screen: what lands there is what a redraw draws.
+// screen: what lands there is what a redraw draws. Every other class draws into the
+// graphics given: it asks for none and leaves the window as it was.
 void WorldRun::OffscreenWithoutGraphics(harness::PlacedControl& c) {
     withoutGraphics_ = true;
     const std::string name = c.Definition().name;
     const int released = controlGraphicsReleased_;
     const bool faultBefore = anyFault_;
-    c.OffscreenRedraw(nullptr);
     const bool borrows = name == "BevelButton" || name == "LittleArrows" || name == "UpDownArrows";
-    if (!borrows || controlGraphicsReleased_ == released || faultBefore || anyFault_ || boundsUnknown_) return;
+    if (!borrows) {
+        harness::Surface& window = host_->WindowSurface();
+        std::vector<COLORREF> before;
+        for (int y = 0; y < window.Height(); ++y)
+            for (int x = 0; x < window.Width(); ++x) before.push_back(window.Pixel(x, y));
+        const int asked = controlGraphicsAsked_;
+        c.OffscreenRedraw(nullptr);
+        if (controlGraphicsAsked_ != asked) {
+            Find("drawing " + name + ": an offscreen redraw given no graphics asked for control graphics");
+            return;
+        }
+        int changed = 0;
+        size_t i = 0;
+        for (int y = 0; y < window.Height(); ++y)
+            for (int x = 0; x < window.Width(); ++x) changed += before[i++] != window.Pixel(x, y);
+        if (changed)
+            Find("drawing " + name + ": an offscreen redraw given no graphics changed " + std::to_string(changed) +
+                 " pixels of the window");
+        return;
+    }
+    c.OffscreenRedraw(nullptr);
+    if (controlGraphicsReleased_ == released || faultBefore || anyFault_ || boundsUnknown_) return;
     if (name == "BevelButton" && !strength_.judgeBevelButtonOutsideWithoutGraphics) return;
     // Both drawings start from the host's background, as after an erase: a focus ring
     // drawn by inversion would otherwise undo itself the second time.

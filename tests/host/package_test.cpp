@@ -16,17 +16,13 @@
 #include <vector>
 
 #include "classic_version.h"
+#include "tests/host/plugin_file.h"
 
 namespace {
 
-std::string BesideTheTests(const std::string& name) {
-    char exe[MAX_PATH] = {0};
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string dir(exe);
-    return dir.substr(0, dir.find_last_of("\\/") + 1) + name;
-}
-
-std::string PluginPath() { return BesideTheTests("ClassicControls.dll"); }
+using plugin_file::BesideTheTests;
+using plugin_file::FileBytes;
+using plugin_file::PluginPath;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -137,6 +133,34 @@ TEST_F(PluginImage, ImportsNothingThatEndsTheProcessOrNeedsTheCxxRuntime) {
     }
 }
 
+// No function that writes as far as its input goes rather than as far as its buffer is long:
+// the unbounded formatters (the wsprintf family writes up to 1,024 characters whatever the
+// buffer, sprintf without limit), string copies and concatenations, and the readers that
+// store a %s of any length.
+TEST_F(PluginImage, ImportsNoUnboundedFormatOrCopy) {
+    const ImportSet imported = ImportedFunctions(base_, nt_);
+    for (const char* f :
+         {"user32.dll wsprintfA", "user32.dll wsprintfW", "user32.dll wvsprintfA", "user32.dll wvsprintfW",
+          "kernel32.dll lstrcpyA", "kernel32.dll lstrcpyW", "kernel32.dll lstrcatA", "kernel32.dll lstrcatW",
+          "msvcrt.dll sprintf", "msvcrt.dll vsprintf", "msvcrt.dll swprintf", "msvcrt.dll vswprintf",
+          "msvcrt.dll strcpy", "msvcrt.dll strcat", "msvcrt.dll wcscpy", "msvcrt.dll wcscat", "msvcrt.dll _mbscpy",
+          "msvcrt.dll _mbscat", "msvcrt.dll gets", "msvcrt.dll _getws", "msvcrt.dll sscanf", "msvcrt.dll scanf",
+          "msvcrt.dll fscanf", "msvcrt.dll swscanf"})
+        EXPECT_FALSE(imported.count(f)) << f;
+}
+
+// The headers say the plugin registers no exception handler (NO_SEH; the image test scans
+// the code for writes to the handler list): nor does it import the runtime's handlers or
+// the unwinder they call.
+TEST_F(PluginImage, ImportsNoExceptionHandlerMachinery) {
+    const ImportSet imported = ImportedFunctions(base_, nt_);
+    for (const char* f : {"kernel32.dll RtlUnwind", "ntdll.dll RtlUnwind", "kernel32.dll SetUnhandledExceptionFilter",
+                          "msvcrt.dll _except_handler2", "msvcrt.dll _except_handler3", "msvcrt.dll _except_handler4_common",
+                          "msvcrt.dll __CxxFrameHandler", "msvcrt.dll __CxxFrameHandler3", "msvcrt.dll _XcptFilter",
+                          "msvcrt.dll _global_unwind2", "msvcrt.dll _local_unwind2"})
+        EXPECT_FALSE(imported.count(f)) << f;
+}
+
 // The plugin is built with its own entry point and none of the C runtime's start-up. A TLS
 // directory in a library loaded with LoadLibrary is not set up by Windows XP and earlier, 98
 // and NT 4.0 have few TLS slots per process, and Wine keeps one for each load; the .CRT
@@ -174,11 +198,6 @@ TEST_F(PluginImage, ImportsOnlySystemLibrariesAndNotTheThemeLibrary) {
     }
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name;
     EXPECT_EQ(imported.end(), std::find(imported.begin(), imported.end(), "uxtheme.dll"));
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // The CRC-32 that .gnu_debuglink records (the one of zlib and gdb).

@@ -110,17 +110,22 @@ TEST(GraphicsLease, DeviceContextThatFailsOnceThenWorks) {
     test_common::ExpectCleanHost(host);
 }
 
-// Given no offscreen graphics, a class borrows the control graphics and draws into them as
-// a plain redraw does: the bounds and the clip regions share one origin, so the caption and
-// the picture land where a plain redraw puts them.
+// The classes whose drawing routine takes the control's graphics itself when given none.
+const char* const kBorrowingClasses[] = {"BevelButton", "LittleArrows", "UpDownArrows"};
+// The classes whose redraw draws into the graphics the host gives.
+const char* const kGivenOnlyClasses[] = {"ChasingArrows", "ProgressWheel", "Placard", "Separator",
+                                         "PopupArrow", "DisclosureTriangle", "ImageWell"};
+
+// Given no offscreen graphics, a borrowing class draws into the control graphics as a plain
+// redraw does: the bounds and the clip regions share one origin, so the caption and the
+// picture land where a plain redraw puts them.
 TEST(GraphicsLease, OffscreenRedrawWithoutGraphicsDrawsAsAPlainRedraw) {
     harness::EmulatedHost host;
     HostObject picture = host.NewPicture(20, 14, RGB(200, 30, 40));
     const HostRect bounds = {20, 30, 52, 110};
-    for (const char* name : kClasses) {
+    for (const char* name : kBorrowingClasses) {
         SCOPED_TRACE(name);
         harness::PlacedControl& c = host.Place(name, bounds);
-        if (Has(c, "Image")) c.SetObject("Image", picture);
         if (Has(c, "Icon")) c.SetObject("Icon", picture);
         host.WindowSurface().Fill(kFill);
         c.Redraw();
@@ -136,6 +141,57 @@ TEST(GraphicsLease, OffscreenRedrawWithoutGraphicsDrawsAsAPlainRedraw) {
         EXPECT_EQ(0, differing) << "pixels unlike the plain redraw's";
         host.Remove(c);
     }
+    host.ReleaseObject(picture);
+    test_common::ExpectCleanHost(host);
+}
+
+// Given no graphics, a redraw or offscreen redraw of a class that draws into the graphics
+// given draws nothing and asks for no control graphics; the borrowing classes take them
+// once and give them back.
+TEST(GraphicsLease, RedrawWithoutGraphicsBorrowsOnlyWhereTheClassDrawsThatWay) {
+    harness::EmulatedHost host;
+    HostObject picture = host.NewPicture(20, 14, RGB(200, 30, 40));
+    const HostRect bounds = {20, 30, 52, 110};
+    int asked = 0;
+    host.failEntry = [&](const char* entry) {
+        asked += std::string(entry) == "QORAGetControlGraphics";
+        return false;
+    };
+    typedef void(QORA_CALL * RedrawSlot)(ControlInstance, HostGraphics);
+    struct Slot {
+        const char* name;
+        RedrawSlot BehaviourTable::*callback;
+    };
+    const Slot slots[] = {{"redraw", &BehaviourTable::redraw}, {"offscreen redraw", &BehaviourTable::offscreenRedraw}};
+    for (const Slot& slot : slots) {
+        for (const char* name : kGivenOnlyClasses) {
+            SCOPED_TRACE(std::string(name) + ", " + slot.name);
+            harness::PlacedControl& c = host.Place(name, bounds);
+            ShowEverything(c, picture);
+            host.WindowSurface().Fill(kFill);
+            host.ClearLog();
+            asked = 0;
+            (c.Behaviour().*slot.callback)(c.Instance(), nullptr);
+            EXPECT_EQ(0, asked);
+            EXPECT_EQ(harness::Texts(), c.LogTexts());
+            int drawn = 0;
+            for (int y = 0; y < 160; ++y)
+                for (int x = 0; x < 240; ++x) drawn += host.Pixel(x, y) != kFill;
+            EXPECT_EQ(0, drawn);
+            host.Remove(c);
+        }
+        for (const char* name : kBorrowingClasses) {
+            SCOPED_TRACE(std::string(name) + ", " + slot.name);
+            harness::PlacedControl& c = host.Place(name, bounds);
+            host.ClearLog();
+            asked = 0;
+            (c.Behaviour().*slot.callback)(c.Instance(), nullptr);
+            EXPECT_EQ(1, asked);
+            EXPECT_EQ((harness::Texts{harness::kLogGraphics, harness::kLogGraphicsReleased}), c.LogTexts());
+            host.Remove(c);
+        }
+    }
+    host.failEntry = nullptr;
     host.ReleaseObject(picture);
     test_common::ExpectCleanHost(host);
 }

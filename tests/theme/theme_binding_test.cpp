@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "harness/platform_hooks.h"
 #include "theme/class_theme.h"
 #include "theme/theme_binding.h"
@@ -175,6 +178,54 @@ TEST_F(ThemeBinding, HandleOpenedAfterAFailedLoadIsClosedWhileTheLibraryIsHeld) 
     toolbar.InstanceDestroyed();  // the second closes the handle, then the library goes
     EXPECT_EQ(2, Calls("CloseThemeData"));
     EXPECT_EQ(1, harness::Platform().uxthemeFrees);
+}
+
+namespace {
+
+std::string RealSystemDirectory() {
+    char directory[MAX_PATH] = {0};
+    UINT length = GetSystemDirectoryA(directory, MAX_PATH);
+    return std::string(directory, length < MAX_PATH ? length : 0);
+}
+
+}  // namespace
+
+// The library is asked for by its full path in the system directory, never by bare name
+// (which would search the program's folder first); without a usable system directory it
+// is missing.
+TEST_F(ThemeBinding, LibraryIsLoadedByItsPathInTheSystemDirectory) {
+    const std::string system = RealSystemDirectory();
+    ASSERT_FALSE(system.empty());
+    struct Case {
+        const char* name;
+        bool fails;
+        std::string directory;  // empty: the real one
+        std::vector<std::string> names;
+    } cases[] = {
+        {"the system directory", false, "", {system + "\\uxtheme.dll"}},
+        {"a root directory ends in its separator", false, "Q:\\", {"Q:\\uxtheme.dll"}},
+        {"the longest directory that fits", false, "Q:\\" + std::string(MAX_PATH - 16, 'd'),
+         {"Q:\\" + std::string(MAX_PATH - 16, 'd') + "\\uxtheme.dll"}},
+        {"a path one longer does not fit", false, "Q:\\" + std::string(MAX_PATH - 15, 'd'), {}},
+        {"a directory longer than the buffer", false, "Q:\\" + std::string(MAX_PATH + 10, 'd'), {}},
+        {"no system directory", true, "", {}},
+    };
+    for (const Case& c : cases) {
+        harness::ResetPlatform();
+        harness::Platform().systemDirectoryFails = c.fails;
+        harness::Platform().systemDirectory = c.directory;
+        theme::ClassTheme toolbar(L"Toolbar");
+        toolbar.InstanceConstructed();
+        EXPECT_EQ(c.names, harness::Platform().libraryNames) << c.name;
+        const bool loaded = harness::Platform().uxthemeLoads == 1;
+        EXPECT_EQ(c.directory.empty() && !c.fails, loaded) << c.name;
+        if (!loaded) {
+            EXPECT_FALSE(theme::IsThemeActive()) << c.name << ": as without the library";
+            EXPECT_EQ(nullptr, toolbar.Handle()) << c.name;
+        }
+        toolbar.InstanceDestroyed();
+        EXPECT_EQ(0, theme::HeldLoads()) << c.name;
+    }
 }
 
 // Process states of their own (separate CTest entries).

@@ -135,6 +135,8 @@ std::vector<Cell> BevelButtonCells() {
          nullptr},
         {B, "TextFont Courier", kWide, kHigh, [](CellStage& s) { Caption(s); SetText(s, "TextFont", "Courier"); },
          nullptr},
+        {B, "TextFont Times", kWide, kHigh, [](CellStage& s) { Caption(s); SetText(s, "TextFont", "Times"); },
+         nullptr},
         {B, "TextSize 16", kWide, kHigh, [](CellStage& s) { Caption(s); s.control.SetInteger("TextSize", 16); },
          nullptr},
     });

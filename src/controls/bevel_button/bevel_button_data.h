@@ -106,7 +106,7 @@ static_assert(offsetof(BevelButtonData, mouseDownHandled) == 122, "mouseDownHand
 static_assert(offsetof(BevelButtonData, actionFiredAtPress) == 123, "actionFiredAtPress at 123");
 static_assert(offsetof(BevelButtonData, fromHost) == 124, "fromHost at 124");
 
-inline BevelButtonData* BevelData(ControlInstance instance) {
+inline BevelButtonData* Data(ControlInstance instance) {
     return InstanceData<BevelButtonData>(instance, BevelButtonDefinition);
 }
 
@@ -114,9 +114,13 @@ inline BevelButtonData* BevelData(ControlInstance instance) {
 // visual styles were off at the latest construction.
 extern theme::ClassTheme bevelButtonTheme;
 
+// The handle a button is drawn themed with, and follows the pointer for, or null for the
+// classic look: only the toolbar bevel has a themed form.
+HTHEME_HANDLE DrawingTheme(const BevelButtonData& data);
+
 // Event rows of the definition, in this order.
 enum EventRow { kMouseUpEvent, kMouseDownEvent, kActionEvent, kGotFocusEvent, kLostFocusEvent, kEventRows };
 
-inline const EventEntry& BevelEvent(EventRow row) { return BevelButtonDefinition.events[row]; }
+inline const EventEntry& Event(EventRow row) { return BevelButtonDefinition.events[row]; }
 
 }  // namespace bevel_button

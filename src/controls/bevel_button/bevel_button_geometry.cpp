@@ -85,9 +85,9 @@ int RingCount(int32_t bevel, const RECT& bounds) {
 }
 
 int ThemedButtonState(bool pressed, bool value, bool hover) {
-    if (pressed) return TS_PRESSED;
-    if (value) return hover ? TS_HOTCHECKED : TS_CHECKED;
-    return hover ? TS_HOT : TS_NORMAL;
+    // By Value, then by hover; a press shows over both.
+    static const int kStates[2][2] = {{TS_NORMAL, TS_HOT}, {TS_CHECKED, TS_HOTCHECKED}};
+    return pressed ? TS_PRESSED : kStates[value ? 1 : 0][hover ? 1 : 0];
 }
 
 POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t iconDX, int32_t iconDY) {

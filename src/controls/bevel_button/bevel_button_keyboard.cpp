@@ -11,8 +11,8 @@ namespace bevel_button {
 namespace {
 
 void NoteFocus(ControlInstance instance, bool gained, EventRow event) {
-    BevelButtonData* data = BevelData(instance);
-    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained, BevelEvent(event));
+    BevelButtonData* data = Data(instance);
+    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained, Event(event));
 }
 
 }  // namespace
@@ -21,11 +21,11 @@ void QORA_CALL GainedFocus(ControlInstance instance) { NoteFocus(instance, true,
 void QORA_CALL LostFocus(ControlInstance instance) { NoteFocus(instance, false, kLostFocusEvent); }
 
 HostBoolean QORA_CALL AcceptFocusCallback(ControlInstance instance) {
-    return BevelData(instance)->AcceptFocus != 0;
+    return Data(instance)->AcceptFocus != 0;
 }
 
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t modifiers) {
-    if (!BevelData(instance)->hasFocus) return false;
+    if (!Data(instance)->hasFocus) return false;
     if (charCode != host::kSpaceKey && charCode != host::kReturnKey) return false;
     support::ClickAtCentre(instance, MouseDown, MouseUp, modifiers);
     return true;

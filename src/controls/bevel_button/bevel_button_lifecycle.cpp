@@ -9,10 +9,8 @@
 
 namespace bevel_button {
 
-theme::ClassTheme bevelButtonTheme(L"Toolbar");
-
 void QORA_CALL Construct(ControlInstance instance) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     data->Caption = host::PluginDefaultControlCaption();
     data->CaptionPlacement = 1;
     data->CaptionAlign = 3;
@@ -26,7 +24,7 @@ void QORA_CALL Construct(ControlInstance instance) {
 }
 
 void QORA_CALL Destruct(ControlInstance instance) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     ReleaseHeldString(data, data->Caption, kCaptionFromHost);
     data->Caption = nullptr;
     ReleaseHeldString(data, data->TextFont, kTextFontFromHost);
@@ -43,7 +41,7 @@ void QORA_CALL Destruct(ControlInstance instance) {
 void QORA_CALL ConstantChanging(ControlInstance instance) { CaptionChanged(instance); }
 
 void QORA_CALL DroppedNewInstance(ControlInstance instance) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     ReleaseHeldString(data, data->TextFont, kTextFontFromHost);
     data->TextFont = host::PluginDefaultControlFont();
     data->fromHost |= kTextFontFromHost;

@@ -13,8 +13,8 @@ namespace bevel_button {
 namespace {
 
 void SetHover(ControlInstance instance, uint8_t hover) {
-    BevelButtonData* data = BevelData(instance);
-    if (!bevelButtonTheme.Handle() || data->Bevel != Bevel::Toolbar) return;
+    BevelButtonData* data = Data(instance);
+    if (!DrawingTheme(*data)) return;
     data->hover = hover;
     host::QORAInvalidateControl(instance);
 }
@@ -39,7 +39,7 @@ uint8_t ValueAfterClick(int32_t buttonType, uint8_t value) {
 
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
     if (!host::QORAGetControlEnabled(instance)) return true;
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     const HostRect bounds = host::ControlBounds(instance);
     data->actionFiredAtPress = 0;
     if (AcceleratorHeld(AcceleratorLetter(host::StringText(data->Caption)))) {
@@ -54,7 +54,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
             return true;
         }
     } else {
-        data->mouseDownHandled = support::FirePointEventWithResult(instance, BevelEvent(kMouseDownEvent), x, y) ? 1 : 0;
+        data->mouseDownHandled = support::FirePointEventWithResult(instance, Event(kMouseDownEvent), x, y) ? 1 : 0;
         if (data->mouseDownHandled) {
             data->pressed = 0;
             return true;
@@ -68,7 +68,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     if (data->HasMenu != HasMenu::NoMenu || !host::QORAGetControlEnabled(instance) || data->mouseDownHandled ||
         data->actionFiredAtPress)
         return;
@@ -77,7 +77,7 @@ void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
     if (!host::QORAGetControlEnabled(instance)) return;
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     const HostRect bounds = host::ControlBounds(instance);
     if (data->HasMenu != HasMenu::NoMenu) {
         data->pressed = 0;
@@ -95,7 +95,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
         DrawAtOnce(instance);
     }
     if (data->mouseDownHandled) {
-        support::FirePointEventWithResult(instance, BevelEvent(kMouseUpEvent), x, y);  // the result is not used
+        support::FirePointEventWithResult(instance, Event(kMouseUpEvent), x, y);  // the result is not used
     } else if (InsideForRelease(bounds, x, y)) {
         FireAction(instance);
     }

@@ -68,7 +68,7 @@ POINT MenuAnchor(const HostRect& bounds, int32_t hasMenu) {
 }
 
 void RunPopupMenu(ControlInstance instance, const HostRect& bounds) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     UINT choice = 0;
     {
         PopupMenu menu;

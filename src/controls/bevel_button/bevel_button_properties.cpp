@@ -7,13 +7,13 @@
 namespace bevel_button {
 
 HostString QORA_CALL CaptionGetter(ControlInstance instance, int32_t) {
-    HostString caption = BevelData(instance)->Caption;
+    HostString caption = Data(instance)->Caption;
     host::QORALockString(caption);
     return caption;
 }
 
 void QORA_CALL CaptionSetter(ControlInstance instance, int32_t, HostString caption) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     host::QORALockString(caption);
     ReleaseHeldString(data, data->Caption, kCaptionFromHost);
     data->Caption = caption;
@@ -22,13 +22,13 @@ void QORA_CALL CaptionSetter(ControlInstance instance, int32_t, HostString capti
 
 void CaptionChanged(ControlInstance instance) {
     host::QORAInvalidateControl(instance);
-    HostString interpreted = host::PluginInterpretConstantValue(BevelData(instance)->Caption);
+    HostString interpreted = host::PluginInterpretConstantValue(Data(instance)->Caption);
     host::QORASetAccelerator(instance, interpreted);
     host::ReleaseInterpretedValue(interpreted);
 }
 
 void QORA_CALL IconSetter(ControlInstance instance, int32_t, HostObject icon) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     host::QORALockObject(icon);
     support::ReleasePicture(data->Icon);
     data->Icon = icon;
@@ -37,18 +37,18 @@ void QORA_CALL IconSetter(ControlInstance instance, int32_t, HostObject icon) {
 }
 
 void QORA_CALL ValueSetter(ControlInstance instance, int32_t, int32_t value) {
-    BevelData(instance)->Value = static_cast<uint8_t>(value & 0xFF);
+    Data(instance)->Value = static_cast<uint8_t>(value & 0xFF);
     host::QORAInvalidateControl(instance);
 }
 
-int32_t QORA_CALL MenuValueGetter(ControlInstance instance, int32_t) { return BevelData(instance)->MenuValue; }
+int32_t QORA_CALL MenuValueGetter(ControlInstance instance, int32_t) { return Data(instance)->MenuValue; }
 
 void QORA_CALL MenuValueSetter(ControlInstance instance, int32_t, int32_t value) {
-    BevelData(instance)->MenuValue = static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
+    Data(instance)->MenuValue = static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
 }
 
 void QORA_CALL TextFontSetter(ControlInstance instance, int32_t, HostString font) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     host::QORALockString(font);
     ReleaseHeldString(data, data->TextFont, kTextFontFromHost);
     data->TextFont = font;

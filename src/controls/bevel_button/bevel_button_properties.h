@@ -19,7 +19,7 @@ void CaptionChanged(ControlInstance instance);
 // value unchecked and invalidates.
 template <int32_t BevelButtonData::*Field>
 void QORA_CALL IntegerSetter(ControlInstance instance, int32_t, int32_t value) {
-    BevelData(instance)->*Field = value;
+    Data(instance)->*Field = value;
     host::QORAInvalidateControl(instance);
 }
 void QORA_CALL IconSetter(ControlInstance instance, int32_t param, HostObject icon);

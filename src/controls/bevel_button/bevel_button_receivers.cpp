@@ -122,7 +122,7 @@ void EndTelling(BevelButtonData* data) {
 
 // Out of memory, the receiver is not registered (no reference is taken) and is never told.
 void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     ReceiverTable* table = data->receivers;
     if (!table) {
         if (!Resize(data, kFewestEntries)) return;
@@ -144,7 +144,7 @@ void QORA_CALL AddActionNotificationReceiver(ControlInstance instance, HostObjec
 // The entry leaves the list before its reference is given back, which may run the
 // receiver's own code.
 void QORA_CALL RemoveActionNotificationReceiver(ControlInstance instance, HostObject receiver) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     ReceiverTable* table = data->receivers;
     if (!table) return;
     ReceiverSlot* slot = SlotOf(table, receiver);
@@ -175,7 +175,7 @@ void FreeReceivers(BevelButtonData* data) {
 // entries there when it began, and reads the list afresh for each, since an addition may
 // have moved it.
 void FireAction(ControlInstance instance) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     if (ReceiverTable* table = data->receivers) {
         ++table->telling;
         const uint32_t began = ++table->clock;
@@ -188,7 +188,7 @@ void FireAction(ControlInstance instance) {
         }
         EndTelling(data);
     }
-    support::FireEvent(instance, BevelEvent(kActionEvent));
+    support::FireEvent(instance, Event(kActionEvent));
 }
 
 void QORA_CALL ActionCallback(ControlInstance instance, int32_t) { FireAction(instance); }

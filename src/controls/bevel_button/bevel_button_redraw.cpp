@@ -29,10 +29,9 @@ ParentBackground ParentOf(ControlInstance instance) {
 
 BevelButtonLook Gather(ControlInstance instance, const BevelButtonData& d, const text::StringRef& caption,
                        POINT deviceShift) {
-    const HTHEME_HANDLE theme = bevelButtonTheme.Handle();
     BevelButtonLook look = {};
     look.enabled = host::QORAGetControlEnabled(instance);
-    look.theme = theme != nullptr && d.Bevel == Bevel::Toolbar ? theme : nullptr;
+    look.theme = DrawingTheme(d);
     look.pressed = d.pressed != 0;
     look.value = d.Value != 0;
     look.hover = d.hover != 0;
@@ -59,7 +58,7 @@ BevelButtonLook Gather(ControlInstance instance, const BevelButtonData& d, const
 // The caption is interpreted before the graphics are taken, as hosts have always seen it.
 template <typename... Placement>
 void Draw(ControlInstance instance, HostGraphics graphics, Placement... placement) {
-    BevelButtonData& d = *BevelData(instance);
+    BevelButtonData& d = *Data(instance);
     FoldUnsupportedBevel(d);
     const text::StringRef caption = InterpretedCaption(d.Caption);
     const support::GraphicsLease lease(instance, graphics, placement...);

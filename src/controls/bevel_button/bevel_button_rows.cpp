@@ -56,7 +56,7 @@ void PutRow(BevelButtonData* data, uint32_t index, MenuRow row) {
 // A text row (or a separator, with no text) that gets index `index`, clamped to the list.
 // Out of memory, nothing is added and no lock is taken: the menu shows the rows it has.
 void AddRowAt(ControlInstance instance, int32_t index, HostString text, bool separator) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     if (!RoomForOne(data)) return;
     const uint32_t count = data->rows->count;
     const uint32_t at = index <= 0 ? 0 : static_cast<uint32_t>(index) >= count ? count : static_cast<uint32_t>(index);
@@ -104,7 +104,7 @@ void FreeRows(BevelButtonData* data) {
     free(table);
 }
 
-void QORA_CALL DeleteAllRows(ControlInstance instance) { FreeRows(BevelData(instance)); }
+void QORA_CALL DeleteAllRows(ControlInstance instance) { FreeRows(Data(instance)); }
 
 void QORA_CALL AddRow(ControlInstance instance, HostString text) { AddRowAt(instance, INT32_MAX, text, false); }
 
@@ -115,13 +115,13 @@ void QORA_CALL InsertRow(ControlInstance instance, int32_t index, HostString tex
 }
 
 void QORA_CALL RemoveRow(ControlInstance instance, int32_t index) {
-    BevelButtonData* data = BevelData(instance);
+    BevelButtonData* data = Data(instance);
     if (!RowAt(data, index)) return;
     support::ReleaseStringLock(TakeRow(data, static_cast<uint32_t>(index)).text);
 }
 
 HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
-    const MenuRow* row = RowAt(BevelData(instance), index);
+    const MenuRow* row = RowAt(Data(instance), index);
     if (!row) {
         RaiseOutOfBounds();
         return nullptr;
@@ -134,7 +134,7 @@ HostString QORA_CALL ListRead(ControlInstance instance, int32_t index) {
 // The new text is locked before the old one is let go, so assigning a row its own text
 // keeps it alive.
 void QORA_CALL ListAssign(ControlInstance instance, int32_t index, HostString text) {
-    MenuRow* row = RowAt(BevelData(instance), index);
+    MenuRow* row = RowAt(Data(instance), index);
     if (!row) return RaiseOutOfBounds();
     host::QORALockString(text);
     const HostString old = row->text;

@@ -18,10 +18,6 @@ const char kTicksDeclaration[] = "Ticks() as Integer";
 // The host-language clock, looked up again on every step until the host supplies it.
 TicksMethod ticksMethod = nullptr;
 
-// Both classes share these callbacks; their data is found through the first of the pair.
-ChasingArrowsData& Data(ControlInstance instance) {
-    return *InstanceData<ChasingArrowsData>(instance, ChasingArrowsDefinition);
-}
 
 uint32_t HostTicks() {
     if (!ticksMethod)
@@ -47,18 +43,19 @@ void QORA_CALL Construct(ControlInstance) { theme::Load(); }
 void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    DrawWheel(support::GraphicsLease(instance, graphics), Data(instance).phase);
+    DrawWheel(support::GraphicsLease(instance, graphics, support::kGivenOnly), Data(instance)->phase);
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    DrawWheel(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kShiftedByOrigin),
-              Data(instance).phase);
+    DrawWheel(
+        support::GraphicsLease(instance, graphics, support::OffscreenBounds::kShiftedByOrigin, support::kGivenOnly),
+        Data(instance)->phase);
 }
 
 void QORA_CALL Idle(ControlInstance instance) {
     if (!Showing(instance)) return;
     const uint32_t now = HostTicks();
-    ChasingArrowsData& data = Data(instance);
+    ChasingArrowsData& data = *Data(instance);
     if (!StepDue(data.lastStepTick, now)) return;
     data.lastStepTick = now;
     data.phase = (data.phase + 1) % kWheelPositions;

@@ -4,6 +4,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "registry/control_definitions.h"
+
 namespace chasing_arrows {
 
 struct ChasingArrowsData {
@@ -17,5 +19,10 @@ struct ChasingArrowsData {
 static_assert(sizeof(ChasingArrowsData) == 20, "the wheels keep 20 bytes per instance");
 static_assert(offsetof(ChasingArrowsData, phase) == 4, "phase at 4");
 static_assert(offsetof(ChasingArrowsData, lastStepTick) == 12, "last step tick at 12");
+
+// Both wheel classes find their data through the first of the pair.
+inline ChasingArrowsData* Data(ControlInstance instance) {
+    return InstanceData<ChasingArrowsData>(instance, ChasingArrowsDefinition);
+}
 
 }  // namespace chasing_arrows

@@ -11,21 +11,12 @@
 #include "support/graphics_lease.h"
 #include "support/keyboard_click.h"
 #include "support/press_tracking.h"
-#include "theme/theme_binding.h"
 
 namespace disclosure_triangle {
 
-theme::ClassTheme disclosureTriangleTheme(L"ExplorerBar");
-
 namespace {
 
-DisclosureTriangleData* Data(ControlInstance instance) {
-    return InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
-}
-
-void FireEvent(ControlInstance instance, EventRow row) {
-    support::FireEvent(instance, DisclosureTriangleDefinition.events[row]);
-}
+void FireEvent(ControlInstance instance, EventRow row) { support::FireEvent(instance, Event(row)); }
 
 bool Inside(const HostRect& bounds, int32_t x, int32_t y) {
     const HostPoint point = {static_cast<int16_t>(y), static_cast<int16_t>(x)};
@@ -34,10 +25,9 @@ bool Inside(const HostRect& bounds, int32_t x, int32_t y) {
 
 void Draw(const support::GraphicsLease& lease, const DisclosureTriangleData& data, bool enabled) {
     if (!lease.Dc()) return;
-    HTHEME_HANDLE handle = disclosureTriangleTheme.Handle();
     const DisclosureTriangleLook look = {data.Facing,       data.Value != 0, enabled,
                                          data.pressed != 0, data.hover != 0, data.hasFocus != 0,
-                                         theme::IsThemeActive() ? handle : nullptr};
+                                         DrawingTheme()};
     DrawDisclosureTriangle(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
@@ -48,7 +38,7 @@ void DrawNow(ControlInstance instance) { Draw(support::GraphicsLease(instance, n
 void NoteFocus(ControlInstance instance, bool gained) {
     DisclosureTriangleData* data = Data(instance);
     support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained,
-                       DisclosureTriangleDefinition.events[gained ? kGotFocusEvent : kLostFocusEvent]);
+                       Event(gained ? kGotFocusEvent : kLostFocusEvent));
 }
 
 }  // namespace
@@ -64,12 +54,13 @@ void QORA_CALL Construct(ControlInstance instance) {
 void QORA_CALL Destruct(ControlInstance) { disclosureTriangleTheme.InstanceDestroyed(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(support::GraphicsLease(instance, graphics), *Data(instance), host::QORAGetControlEnabled(instance));
+    Draw(support::GraphicsLease(instance, graphics, support::kGivenOnly), *Data(instance),
+         host::QORAGetControlEnabled(instance));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), *Data(instance),
-         host::QORAGetControlEnabled(instance));
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly),
+         *Data(instance), host::QORAGetControlEnabled(instance));
 }
 
 // A disabled triangle takes the click and does nothing with it.

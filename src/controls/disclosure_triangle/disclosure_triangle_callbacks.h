@@ -2,11 +2,14 @@
 #pragma once
 
 #include "host/host_types.h"
+#include "registry/control_definitions.h"
 
 namespace disclosure_triangle {
 
 // Event rows of the definition, in this order.
 enum EventRow { kActionEvent, kGotFocusEvent, kLostFocusEvent, kEventRows };
+
+inline const EventEntry& Event(EventRow row) { return DisclosureTriangleDefinition.events[row]; }
 
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Destruct(ControlInstance instance);

@@ -4,6 +4,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "registry/control_definitions.h"
 #include "theme/class_theme.h"
 
 namespace disclosure_triangle {
@@ -29,7 +30,16 @@ static_assert(offsetof(DisclosureTriangleData, AcceptFocus) == 18, "the host rea
 static_assert(offsetof(DisclosureTriangleData, hasFocus) == 19, "hasFocus at offset 19");
 static_assert(sizeof(DisclosureTriangleData) == 24, "a DisclosureTriangle keeps 24 bytes");
 
+inline DisclosureTriangleData* Data(ControlInstance instance) {
+    return InstanceData<DisclosureTriangleData>(instance, DisclosureTriangleDefinition);
+}
+
 // The "ExplorerBar" handle every disclosure triangle draws its themed form with.
 extern theme::ClassTheme disclosureTriangleTheme;
+
+// The handle a triangle is drawn themed with, or null for the classic form: visual styles
+// are asked at each drawing, and where the theme has no "ExplorerBar" class the classic
+// form stands in, so that the control never disappears.
+HTHEME_HANDLE DrawingTheme();
 
 }  // namespace disclosure_triangle

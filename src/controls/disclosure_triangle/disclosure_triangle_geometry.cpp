@@ -35,13 +35,13 @@ TriangleShape ShapeFor(bool open, int32_t facing) {
     return facing == TriangleFacing::ClosedPointsRight ? TriangleShape::ClosedRight : TriangleShape::ClosedLeft;
 }
 
-int VerticalOffset(const HostRect& bounds, TriangleShape shape) {
+int VerticalOffset(const RECT& bounds, TriangleShape shape) {
     const int half = (bounds.bottom - bounds.top) / 2;
     const int offset = half - (shape == TriangleShape::Open ? 4 : 5);
     return offset < 0 ? 0 : offset;
 }
 
-ClassicGeometry ClassicGeometryFor(const HostRect& bounds, TriangleShape shape) {
+ClassicGeometry ClassicGeometryFor(const RECT& bounds, TriangleShape shape) {
     const ShapeOffsets& s = kShapes[static_cast<int>(shape)];
     const int left = bounds.left;
     const int top = bounds.top + VerticalOffset(bounds, shape);
@@ -54,7 +54,7 @@ ClassicGeometry ClassicGeometryFor(const HostRect& bounds, TriangleShape shape) 
     return g;
 }
 
-RECT ClassicFigure(const HostRect& bounds, TriangleShape shape) {
+RECT ClassicFigure(const RECT& bounds, TriangleShape shape) {
     const ClassicGeometry g = ClassicGeometryFor(bounds, shape);
     RECT box = {g.triangle[0].x, g.triangle[0].y, g.triangle[0].x + 1, g.triangle[0].y + 1};
     for (const POINT& p : g.triangle) {

@@ -6,7 +6,6 @@
 
 #include <stdint.h>
 
-#include "host/host_types.h"
 
 namespace disclosure_triangle {
 
@@ -17,7 +16,7 @@ TriangleShape ShapeFor(bool open, int32_t facing);
 
 // How far below the top the shape starts: half the height less 5 (closed) or 4 (open),
 // never negative.
-int VerticalOffset(const HostRect& bounds, TriangleShape shape);
+int VerticalOffset(const RECT& bounds, TriangleShape shape);
 
 // Lines run from the first point to the second, whose pixel is not drawn.
 struct ClassicGeometry {
@@ -27,9 +26,9 @@ struct ClassicGeometry {
 };
 
 // The shape hangs from the left edge of the bounds; only the height moves it.
-ClassicGeometry ClassicGeometryFor(const HostRect& bounds, TriangleShape shape);
+ClassicGeometry ClassicGeometryFor(const RECT& bounds, TriangleShape shape);
 
 // The box the classic triangle covers, outline included; the edge lines lie inside it.
-RECT ClassicFigure(const HostRect& bounds, TriangleShape shape);
+RECT ClassicFigure(const RECT& bounds, TriangleShape shape);
 
 }  // namespace disclosure_triangle

@@ -12,16 +12,14 @@
 namespace image_well {
 namespace {
 
-ImageWellData& Data(ControlInstance instance) { return *InstanceData<ImageWellData>(instance, ImageWellDefinition); }
 
-const EventEntry& Event(EventRow index) { return ImageWellDefinition.events[index]; }
 
 // Gives back the picture's description and lock, each only where the host could give it.
 void ReleasePicture(ImageWellData& data) { support::ReleasePicture(data.Image); }
 
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
     if (!lease.Dc()) return;
-    const ImageWellData& data = Data(instance);
+    const ImageWellData& data = *Data(instance);
     const ImageWellLook look = {
         {data.Image, data.pictureDescription.width, data.pictureDescription.height, 0, host::drawPicturePrimitive},
         lease.DeviceShift()};
@@ -30,14 +28,15 @@ void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
 
 }  // namespace
 
-void QORA_CALL Destruct(ControlInstance instance) { ReleasePicture(Data(instance)); }
+void QORA_CALL Destruct(ControlInstance instance) { ReleasePicture(*Data(instance)); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics));
+    Draw(instance, support::GraphicsLease(instance, graphics, support::kGivenOnly));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+    Draw(instance,
+         support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly));
 }
 
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
@@ -54,7 +53,7 @@ void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
 }
 
 void QORA_CALL SetImage(ControlInstance instance, int32_t, HostObject picture) {
-    ImageWellData& data = Data(instance);
+    ImageWellData& data = *Data(instance);
     host::QORALockObject(picture);
     ReleasePicture(data);
     data.Image = picture;

@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "host/host_types.h"
+#include "registry/control_definitions.h"
 #include "support/mouse_events.h"
 
 namespace image_well {
@@ -14,6 +15,8 @@ using support::kMouseDownEvent;
 using support::kMouseDragEvent;
 using support::kMouseUpEvent;
 const int kEventRows = support::kMouseEventRows;
+
+inline const EventEntry& Event(EventRow row) { return ImageWellDefinition.events[row]; }
 
 void QORA_CALL Destruct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);

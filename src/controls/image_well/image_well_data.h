@@ -6,6 +6,7 @@
 
 #include "host/host_types.h"
 #include "host/picture_description.h"
+#include "registry/control_definitions.h"
 
 namespace image_well {
 
@@ -16,7 +17,12 @@ struct ImageWellData {
 };
 
 static_assert(sizeof(ImageWellData) == 32, "the image well keeps 32 bytes per instance");
+
 static_assert(offsetof(ImageWellData, pictureDescription) == 4, "picture description at 4");
 static_assert(offsetof(ImageWellData, Image) == 28, "Image at 28, read directly by the host");
+
+inline ImageWellData* Data(ControlInstance instance) {
+    return InstanceData<ImageWellData>(instance, ImageWellDefinition);
+}
 
 }  // namespace image_well

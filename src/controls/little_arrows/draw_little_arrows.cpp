@@ -6,43 +6,63 @@
 
 #include "controls/little_arrows/little_arrows_data.h"
 #include "controls/little_arrows/little_arrows_geometry.h"
-#include "support/control_services.h"
+#include "support/focus_ring.h"
 #include "support/gdi_guards.h"
 #include "support/kept_inside.h"
 
 namespace little_arrows {
 namespace {
 
+// ---- The focus ring ---------------------------------------------------------------------
+
+// Each drawing draws the whole ring one way, so that it shows the same however many
+// drawings land on a surface nothing erases. An inverting ring is right only where the
+// drawing has just repainted every pixel under it: otherwise the second drawing's ring
+// takes the first one's dots away again. The themed buttons leave the divider row (and
+// whatever their images do not cover) alone, so the themed ring is always drawn with set
+// dots; the classic drawing repaints its whole 13 x 23 area, so the classic ring inverts
+// as long as it lies in there and is drawn with set dots once it reaches beyond.
+void DrawFocusRing(HDC dc, const RECT& bounds, bool themed) {
+    RECT ring = bounds;
+    const int inset = themed ? 1 : 2;
+    InflateRect(&ring, -inset, -inset);
+    const bool repainted = ring.right <= bounds.left + kArrowsWidth && ring.bottom <= bounds.top + kArrowsHeight;
+    if (!themed && repainted) DrawFocusRect(dc, &ring);
+    else support::DrawSetFocusRing(dc, ring);
+}
+
 // ---- Themed form ------------------------------------------------------------------------
 
-void DrawSpinButton(HDC dc, HTHEME_HANDLE theme, int part, int state, const RECT& rect) {
-    theme::DrawThemeBackground(theme, dc, part, state, &rect, nullptr);
+// The theme's part and states of each button.
+struct SpinButton {
+    int32_t arrow;
+    int part;
+    int normal, hot, pressed, disabled;
+    RECT (*rect)(const RECT& bounds);
+};
+
+const SpinButton kSpinButtons[] = {
+    {kUpperArrow, SPNP_UP, UPS_NORMAL, UPS_HOT, UPS_PRESSED, UPS_DISABLED, UpperButtonRect},
+    {kLowerArrow, SPNP_DOWN, DNS_NORMAL, DNS_HOT, DNS_PRESSED, DNS_DISABLED, LowerButtonRect},
+};
+
+// The state a button shows in a look, or 0 where the look leaves it as it is: beside a
+// pressed button in a drawing made during tracking.
+int SpinState(const SpinButton& button, const LittleArrowsLook& look) {
+    if (!look.enabled) return button.disabled;
+    if (look.pressedArrow == button.arrow) return button.pressed;
+    if (look.pressedArrow != kNoArrow && !look.wholePair) return 0;
+    return look.hoverArrow == button.arrow ? button.hot : button.normal;
 }
 
-void DrawFocusRing(HDC dc, const HostRect& bounds, int inset) {
-    RECT ring = support::ToRect(bounds);
-    InflateRect(&ring, -inset, -inset);
-    DrawFocusRect(dc, &ring);
-}
-
-// A pressed button is drawn alone: the other keeps what it showed.
-void DrawThemedArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& look) {
-    const RECT upper = UpperButtonRect(bounds);
-    const RECT lower = LowerButtonRect(bounds);
-    if (!look.enabled) {
-        DrawSpinButton(dc, look.theme, SPNP_UP, UPS_DISABLED, upper);
-        DrawSpinButton(dc, look.theme, SPNP_DOWN, DNS_DISABLED, lower);
-        return;
+void DrawThemedArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look) {
+    for (const SpinButton& button : kSpinButtons) {
+        const int state = SpinState(button, look);
+        if (!state) continue;
+        const RECT rect = button.rect(bounds);
+        theme::DrawThemeBackground(look.theme, dc, button.part, state, &rect, nullptr);
     }
-    if (look.pressedArrow == kUpperArrow) {
-        DrawSpinButton(dc, look.theme, SPNP_UP, UPS_PRESSED, upper);
-    } else if (look.pressedArrow == kLowerArrow) {
-        DrawSpinButton(dc, look.theme, SPNP_DOWN, DNS_PRESSED, lower);
-    } else {
-        DrawSpinButton(dc, look.theme, SPNP_UP, look.hoverArrow == kUpperArrow ? UPS_HOT : UPS_NORMAL, upper);
-        DrawSpinButton(dc, look.theme, SPNP_DOWN, look.hoverArrow == kLowerArrow ? DNS_HOT : DNS_NORMAL, lower);
-    }
-    if (look.hasFocus) DrawFocusRing(dc, bounds, 1);
+    if (look.hasFocus && look.enabled) DrawFocusRing(dc, bounds, true);
 }
 
 // ---- Classic form -----------------------------------------------------------------------
@@ -76,14 +96,14 @@ EdgeColours EdgesFor(bool enabled, bool pressed) {
     return {GetSysColor(COLOR_BTNHIGHLIGHT), shadow};
 }
 
-void DrawEdgeLine(HDC dc, const HostRect& bounds, COLORREF colour, const POINT (&points)[3]) {
+void DrawEdgeLine(HDC dc, const RECT& bounds, COLORREF colour, const POINT (&points)[3]) {
     gdi::Pen pen = gdi::SolidPen(colour);
     gdi::Selection selected(dc, pen.Get());
     MoveToEx(dc, bounds.left + points[0].x, bounds.top + points[0].y, nullptr);
     for (int i = 1; i < 3; ++i) LineTo(dc, bounds.left + points[i].x, bounds.top + points[i].y);
 }
 
-void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& button, int32_t pressedArrow,
+void DrawClassicButton(HDC dc, const RECT& bounds, const ClassicButton& button, int32_t pressedArrow,
                        bool enabled) {
     const bool pressed = pressedArrow == button.arrow;
     {
@@ -106,7 +126,7 @@ void DrawClassicButton(HDC dc, const HostRect& bounds, const ClassicButton& butt
     Polygon(dc, glyph, 3);
 }
 
-void DrawClassicArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& look) {
+void DrawClassicArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look) {
     const bool enabled = look.enabled;
     RECT frame = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
     FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(enabled ? BLACK_BRUSH : DKGRAY_BRUSH)));
@@ -114,19 +134,17 @@ void DrawClassicArrows(HDC dc, const HostRect& bounds, const LittleArrowsLook& l
     LineTo(dc, bounds.left + kArrowsWidth - 1, bounds.top + kDividerRow);
     for (const ClassicButton& button : kClassicButtons)
         DrawClassicButton(dc, bounds, button, look.pressedArrow, enabled);
-    if (look.hasFocus && enabled) DrawFocusRing(dc, bounds, 2);
+    if (look.hasFocus && enabled) DrawFocusRing(dc, bounds, false);
 }
 
 }  // namespace
 
-void DrawLittleArrows(HDC dc, const RECT& rect, const LittleArrowsLook& look) {
+void DrawLittleArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look) {
     if (!dc) return;
-    const HostRect bounds = {static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.left),
-                             static_cast<int16_t>(rect.bottom), static_cast<int16_t>(rect.right)};
     // The arrows keep their size whatever the bounds. The focus rings lie inside bounds
     // that hold the arrows.
-    const RECT arrows = {rect.left, rect.top, rect.left + kArrowsWidth, rect.top + kArrowsHeight};
-    support::DrawInside(dc, rect, arrows, [&] {
+    const RECT arrows = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
+    support::DrawInside(dc, bounds, arrows, [&] {
         if (look.theme) DrawThemedArrows(dc, bounds, look);
         else DrawClassicArrows(dc, bounds, look);
     });

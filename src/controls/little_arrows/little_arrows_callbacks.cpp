@@ -28,26 +28,25 @@ DWORD lastDownRepeat = 0;
 // The tick clock counts 28 bits before it wraps with GetTickCount.
 const uint32_t kTickMask = 0x0FFFFFFF;
 
-const EventEntry* EventsOf(ArrowsClass c) {
-    return c == kUpDownArrowsClass ? UpDownArrowsDefinition.events : LittleArrowsDefinition.events;
-}
-
 void FireArrowEvent(ControlInstance instance, ArrowsClass c, int32_t arrow) {
-    const EventRow row = arrow == kUpperArrow ? kUpEvent : kDownEvent;
-    support::FireEvent(instance, EventsOf(c)[row]);
+    support::FireEvent(instance, Event(c, arrow == kUpperArrow ? kUpEvent : kDownEvent));
 }
 
-void Draw(const support::GraphicsLease& lease, const LittleArrowsData& data, int32_t pressedArrow, bool enabled) {
+// A host redraw shows the whole pair; an immediate drawing a pressed button alone.
+enum class Drawing { kHostRedraw, kImmediate };
+
+void Draw(const support::GraphicsLease& lease, const LittleArrowsData& data, int32_t pressedArrow, bool enabled,
+          Drawing drawing) {
     if (!lease.Dc()) return;
     const LittleArrowsLook look = {pressedArrow, data.hoverArrow, enabled, data.hasFocus != 0,
-                                   littleArrowsTheme.Handle()};
+                                   drawing == Drawing::kHostRedraw, DrawingTheme()};
     DrawLittleArrows(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
 
 // Draws straight into the control's own graphics, as tracking and key flashes do; those
 // show the arrows enabled whatever the host reports.
 void DrawNow(ControlInstance instance, int32_t arrow) {
-    Draw(support::GraphicsLease(instance, nullptr), *ArrowsData(instance), arrow, true);
+    Draw(support::GraphicsLease(instance, nullptr), *Data(instance), arrow, true, Drawing::kImmediate);
 }
 
 // Elapsed times are taken modulo the clocks, so that a wrap of GetTickCount neither
@@ -62,14 +61,14 @@ void RepeatIfDue(ControlInstance instance, ArrowsClass c, const LittleArrowsData
 }
 
 void NoteFocus(ControlInstance instance, ArrowsClass c, bool gained, EventRow event) {
-    LittleArrowsData* data = ArrowsData(instance);
-    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained, EventsOf(c)[event]);
+    LittleArrowsData* data = Data(instance);
+    support::NoteFocus(instance, data->AcceptFocus, data->hasFocus, gained, Event(c, event));
 }
 
 }  // namespace
 
 void QORA_CALL Construct(ControlInstance instance) {
-    LittleArrowsData* data = ArrowsData(instance);
+    LittleArrowsData* data = Data(instance);
     data->hoverArrow = kNoArrow;
     littleArrowsTheme.InstanceConstructed();
     data->hasFocus = 0;
@@ -79,15 +78,16 @@ void QORA_CALL Construct(ControlInstance instance) {
 void QORA_CALL Destruct(ControlInstance) { littleArrowsTheme.InstanceDestroyed(); }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    LittleArrowsData* data = ArrowsData(instance);
-    Draw(support::GraphicsLease(instance, graphics), *data, data->pressedArrow, host::QORAGetControlEnabled(instance));
+    LittleArrowsData* data = Data(instance);
+    Draw(support::GraphicsLease(instance, graphics), *data, data->pressedArrow, host::QORAGetControlEnabled(instance),
+         Drawing::kHostRedraw);
     data->drawnArrow = data->pressedArrow;
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    const LittleArrowsData& data = *ArrowsData(instance);
+    const LittleArrowsData& data = *Data(instance);
     Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven), data, data.pressedArrow,
-         host::QORAGetControlEnabled(instance));
+         host::QORAGetControlEnabled(instance), Drawing::kHostRedraw);
 }
 
 // The first event comes with the press itself, before the button is drawn pressed.
@@ -96,7 +96,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
     if (!host::QORAGetControlEnabled(instance)) return 0;
     const int32_t arrow = ArrowAt(host::ControlBounds(instance), x, y);
     if (arrow == kNoArrow) return 0;
-    LittleArrowsData* data = ArrowsData(instance);
+    LittleArrowsData* data = Data(instance);
     data->pressTick = support::Ticks();
     FireArrowEvent(instance, C, arrow);
     data->pressedArrow = arrow;
@@ -108,7 +108,7 @@ HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, 
 // Repeats come only from here, so they follow the pace of the host's drag calls.
 template <ArrowsClass C>
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    LittleArrowsData* data = ArrowsData(instance);
+    LittleArrowsData* data = Data(instance);
     const bool overPressed =
         data->pressedArrow != kNoArrow && ArrowAt(host::ControlBounds(instance), x, y) == data->pressedArrow;
     if (overPressed) {
@@ -124,7 +124,7 @@ void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t, int32_t) {
-    ArrowsData(instance)->pressedArrow = kNoArrow;
+    Data(instance)->pressedArrow = kNoArrow;
     DrawNow(instance, kNoArrow);
 }
 
@@ -141,7 +141,7 @@ void QORA_CALL LostFocus(ControlInstance instance) {
 // One step and a short pressed flash; neither the key code nor the enabled state matters.
 template <ArrowsClass C>
 HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_t, int32_t) {
-    LittleArrowsData* data = ArrowsData(instance);
+    LittleArrowsData* data = Data(instance);
     if (!data->hasFocus) return 0;
     const int32_t arrow = charCode == host::kUpArrowKey ? kUpperArrow : charCode == host::kDownArrowKey ? kLowerArrow : kNoArrow;
     if (arrow == kNoArrow) return 0;
@@ -156,19 +156,19 @@ HostBoolean QORA_CALL KeyDown(ControlInstance instance, int32_t charCode, int32_
 }
 
 void QORA_CALL MouseExit(ControlInstance instance) {
-    if (!littleArrowsTheme.Handle()) return;
-    ArrowsData(instance)->hoverArrow = kNoArrow;
+    if (!DrawingTheme()) return;
+    Data(instance)->hoverArrow = kNoArrow;
     host::QORAInvalidateControl(instance);
 }
 
 // Asks for a repaint after every move, whether the hovered arrow changed or not.
 void QORA_CALL MouseMove(ControlInstance instance, int32_t x, int32_t y) {
-    if (!littleArrowsTheme.Handle()) return;
-    ArrowsData(instance)->hoverArrow = static_cast<uint8_t>(ArrowAt(host::ControlBounds(instance), x, y));
+    if (!DrawingTheme()) return;
+    Data(instance)->hoverArrow = static_cast<uint8_t>(ArrowAt(host::ControlBounds(instance), x, y));
     host::QORAInvalidateControl(instance);
 }
 
-HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return ArrowsData(instance)->AcceptFocus ? 1 : 0; }
+HostBoolean QORA_CALL AcceptFocus(ControlInstance instance) { return Data(instance)->AcceptFocus ? 1 : 0; }
 
 #define LITTLE_ARROWS_CLASS_CALLBACKS(C)                                                     \
     template HostBoolean QORA_CALL MouseDown<C>(ControlInstance, int32_t, int32_t, int32_t); \

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/host_types.h"
+#include "registry/control_definitions.h"
 
 namespace little_arrows {
 
@@ -12,6 +13,10 @@ enum EventRow { kUpEvent, kDownEvent, kGainedFocusEvent, kLostFocusEvent, kEvent
 
 // The class a callback serves: which definition's event table it fires from.
 enum ArrowsClass { kLittleArrowsClass, kUpDownArrowsClass };
+
+inline const EventEntry& Event(ArrowsClass c, EventRow row) {
+    return (c == kUpDownArrowsClass ? UpDownArrowsDefinition : LittleArrowsDefinition).events[row];
+}
 
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Destruct(ControlInstance instance);

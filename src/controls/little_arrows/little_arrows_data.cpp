@@ -1,13 +1,9 @@
 #include "controls/little_arrows/little_arrows_data.h"
 
-#include "registry/control_definitions.h"
-
 namespace little_arrows {
 
 theme::ClassTheme littleArrowsTheme(L"Spin");
 
-LittleArrowsData* ArrowsData(ControlInstance instance) {
-    return InstanceData<LittleArrowsData>(instance, LittleArrowsDefinition);
-}
+HTHEME_HANDLE DrawingTheme() { return littleArrowsTheme.Handle(); }
 
 }  // namespace little_arrows

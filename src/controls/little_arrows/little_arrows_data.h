@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "host/host_types.h"
+#include "registry/control_definitions.h"
 #include "theme/class_theme.h"
 
 namespace little_arrows {
@@ -34,10 +35,15 @@ static_assert(offsetof(LittleArrowsData, hoverArrow) == 20, "hoverArrow at offse
 static_assert(sizeof(LittleArrowsData) == 24, "both arrow classes keep 24 bytes");
 
 // The data of an instance of either class (both find it through the LittleArrows offset).
-LittleArrowsData* ArrowsData(ControlInstance instance);
+inline LittleArrowsData* Data(ControlInstance instance) {
+    return InstanceData<LittleArrowsData>(instance, LittleArrowsDefinition);
+}
 
-// One "Spin" handle for every instance of both classes; while it is open the arrows draw
-// themed and follow the pointer.
+// One "Spin" handle for every instance of both classes.
 extern theme::ClassTheme littleArrowsTheme;
+
+// The handle the arrows are drawn themed with, or null for the classic form: while the
+// class theme is open they draw themed and follow the pointer.
+HTHEME_HANDLE DrawingTheme();
 
 }  // namespace little_arrows

@@ -10,12 +10,12 @@ int32_t ArrowAt(const HostRect& bounds, int32_t x, int32_t y) {
     return y <= bounds.top + kDividerRow ? kUpperArrow : kLowerArrow;
 }
 
-RECT UpperButtonRect(const HostRect& bounds) {
+RECT UpperButtonRect(const RECT& bounds) {
     RECT r = {bounds.left, bounds.top, bounds.left + kArrowsWidth, bounds.top + kDividerRow};
     return r;
 }
 
-RECT LowerButtonRect(const HostRect& bounds) {
+RECT LowerButtonRect(const RECT& bounds) {
     RECT r = {bounds.left, bounds.top + kDividerRow + 1, bounds.left + kArrowsWidth, bounds.top + kArrowsHeight};
     return r;
 }

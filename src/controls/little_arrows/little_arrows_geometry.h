@@ -20,7 +20,7 @@ const int kDividerRow = 11;
 int32_t ArrowAt(const HostRect& bounds, int32_t x, int32_t y);
 
 // The rectangles the themed form draws each button into (the divider row lies between).
-RECT UpperButtonRect(const HostRect& bounds);
-RECT LowerButtonRect(const HostRect& bounds);
+RECT UpperButtonRect(const RECT& bounds);
+RECT LowerButtonRect(const RECT& bounds);
 
 }  // namespace little_arrows

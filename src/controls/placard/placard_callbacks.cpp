@@ -11,7 +11,6 @@
 namespace placard {
 namespace {
 
-PlacardData* Data(ControlInstance instance) { return InstanceData<PlacardData>(instance, PlacardDefinition); }
 
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
     if (!lease.Dc()) return;
@@ -25,25 +24,26 @@ void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
 void QORA_CALL Construct(ControlInstance) {}
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics));
+    Draw(instance, support::GraphicsLease(instance, graphics, support::kGivenOnly));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+    Draw(instance,
+         support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly));
 }
 
 // What a click means is up to the user's handlers: neither the enabled state nor Value
 // plays a part here.
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
-    return support::FirePointEventWithResult(instance, PlacardDefinition.events[kMouseDownEvent], x, y);
+    return support::FirePointEventWithResult(instance, Event(kMouseDownEvent), x, y);
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    support::FirePointEvent(instance, PlacardDefinition.events[kMouseDragEvent], x, y);
+    support::FirePointEvent(instance, Event(kMouseDragEvent), x, y);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
-    support::FirePointEvent(instance, PlacardDefinition.events[kMouseUpEvent], x, y);
+    support::FirePointEvent(instance, Event(kMouseUpEvent), x, y);
 }
 
 void QORA_CALL SpecialBackground(ControlInstance) {}

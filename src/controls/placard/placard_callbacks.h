@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/host_types.h"
+#include "registry/control_definitions.h"
 #include "support/mouse_events.h"
 
 namespace placard {
@@ -12,6 +13,8 @@ using support::kMouseDownEvent;
 using support::kMouseDragEvent;
 using support::kMouseUpEvent;
 const int kEventRows = support::kMouseEventRows;
+
+inline const EventEntry& Event(EventRow row) { return PlacardDefinition.events[row]; }
 
 void QORA_CALL Construct(ControlInstance instance);
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);

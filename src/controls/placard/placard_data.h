@@ -4,6 +4,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "registry/control_definitions.h"
+
 namespace placard {
 
 struct PlacardData {
@@ -14,5 +16,9 @@ struct PlacardData {
 
 static_assert(offsetof(PlacardData, Value) == 8, "the host reads Value at offset 8");
 static_assert(sizeof(PlacardData) == 12, "a Placard keeps 12 bytes");
+
+inline PlacardData* Data(ControlInstance instance) {
+    return InstanceData<PlacardData>(instance, PlacardDefinition);
+}
 
 }  // namespace placard

@@ -13,7 +13,7 @@ namespace {
 
 void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
     if (!lease.Dc()) return;
-    const PopupArrowData* data = InstanceData<PopupArrowData>(instance, PopupArrowDefinition);
+    const PopupArrowData* data = Data(instance);
     const PopupArrowLook look = {data->Facing, host::QORAGetControlEnabled(instance)};
     DrawPopupArrow(lease.Dc(), support::ToRect(lease.Bounds()), look);
 }
@@ -21,24 +21,25 @@ void Draw(ControlInstance instance, const support::GraphicsLease& lease) {
 }  // namespace
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics));
+    Draw(instance, support::GraphicsLease(instance, graphics, support::kGivenOnly));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(instance, support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+    Draw(instance,
+         support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly));
 }
 
 // The enabled state is not consulted: a disabled arrow still passes the mouse on.
 HostBoolean QORA_CALL MouseDown(ControlInstance instance, int32_t x, int32_t y, int32_t) {
-    return support::FirePointEventWithResult(instance, PopupArrowDefinition.events[kMouseDownEvent], x, y);
+    return support::FirePointEventWithResult(instance, Event(kMouseDownEvent), x, y);
 }
 
 void QORA_CALL MouseDrag(ControlInstance instance, int32_t x, int32_t y) {
-    support::FirePointEvent(instance, PopupArrowDefinition.events[kMouseDragEvent], x, y);
+    support::FirePointEvent(instance, Event(kMouseDragEvent), x, y);
 }
 
 void QORA_CALL MouseUp(ControlInstance instance, int32_t x, int32_t y) {
-    support::FirePointEvent(instance, PopupArrowDefinition.events[kMouseUpEvent], x, y);
+    support::FirePointEvent(instance, Event(kMouseUpEvent), x, y);
 }
 
 }  // namespace popup_arrow

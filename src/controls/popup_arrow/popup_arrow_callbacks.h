@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/host_types.h"
+#include "registry/control_definitions.h"
 #include "support/mouse_events.h"
 
 namespace popup_arrow {
@@ -12,6 +13,8 @@ using support::kMouseDownEvent;
 using support::kMouseDragEvent;
 using support::kMouseUpEvent;
 const int kEventRows = support::kMouseEventRows;
+
+inline const EventEntry& Event(EventRow row) { return PopupArrowDefinition.events[row]; }
 
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics);
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics);

@@ -4,6 +4,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "registry/control_definitions.h"
+
 namespace popup_arrow {
 
 struct PopupArrowData {
@@ -14,5 +16,9 @@ struct PopupArrowData {
 
 static_assert(offsetof(PopupArrowData, Facing) == 4, "the host reads Facing at offset 4");
 static_assert(sizeof(PopupArrowData) == 12, "a PopupArrow keeps 12 bytes");
+
+inline PopupArrowData* Data(ControlInstance instance) {
+    return InstanceData<PopupArrowData>(instance, PopupArrowDefinition);
+}
 
 }  // namespace popup_arrow

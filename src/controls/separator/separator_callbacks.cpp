@@ -25,11 +25,11 @@ void QORA_CALL Destruct(ControlInstance) { theme::Release(); }
 // bounds, or bounds of negative size, hold no separator at all: both lines would lie
 // outside the control.
 void QORA_CALL Redraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(support::GraphicsLease(instance, graphics));
+    Draw(support::GraphicsLease(instance, graphics, support::kGivenOnly));
 }
 
 void QORA_CALL OffscreenRedraw(ControlInstance instance, HostGraphics graphics) {
-    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven));
+    Draw(support::GraphicsLease(instance, graphics, support::OffscreenBounds::kAsGiven, support::kGivenOnly));
 }
 
 }  // namespace separator

@@ -113,16 +113,27 @@ TEST_F(DisclosureTriangleClassic, PressedOrDisabledIsFlatWithoutEdgesOrFocusRing
     }
 }
 
+// The ring's dots are those of the system's focus rectangle at every size and corner,
+// also where no alternate-pixel pen can be had and the dots are set one by one (as on
+// Windows 95, 98 and Me).
 TEST_F(DisclosureTriangleClassic, FocusRingOverTheWholeBounds) {
-    for (const Shape* shape : kShapes) {
-        host_.WindowSurface().Fill(kBackground);
-        harness::PlacedControl& c = Place({20, 30, 44, 56});
-        Show(c, *shape);
-        Focus(c);
-        c.Redraw();
-        ExpectClassic(c, *shape, Look::Raised, true);
-        Remove(c);
-    }
+    const bool windows9x = harness::Platform().reportWindows9x;
+    const HostRect cases[] = {{20, 30, 44, 56}, {20, 30, 43, 55}, {21, 31, 39, 49}, {21, 30, 40, 47}};
+    for (bool alternatePen : {true, false})
+        for (const HostRect& bounds : cases)
+            for (const Shape* shape : kShapes) {
+                SCOPED_TRACE(std::string(shape->name) + (alternatePen ? "" : ", dots set one by one") + " at " +
+                             std::to_string(bounds.left) + ", " + std::to_string(bounds.top));
+                harness::Platform().reportWindows9x = !alternatePen;
+                host_.WindowSurface().Fill(kBackground);
+                harness::PlacedControl& c = Place(bounds);
+                Show(c, *shape);
+                Focus(c);
+                c.Redraw();
+                ExpectClassic(c, *shape, Look::Raised, true);
+                Remove(c);
+            }
+    harness::Platform().reportWindows9x = windows9x;
 }
 
 // Nothing is erased between drawings, and the ring shows after every one of them: host

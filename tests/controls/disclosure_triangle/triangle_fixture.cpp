@@ -4,6 +4,7 @@
 
 #include "tests/controls/lattice_triangle.h"
 #include "tests/common/clean_host.h"
+#include "tests/common/system_focus_ring.h"
 
 namespace triangle_test {
 namespace {
@@ -93,25 +94,14 @@ void TriangleTest::ExpectClassic(harness::PlacedControl& c, const Shape& shape, 
 }
 
 void TriangleTest::ExpectFocusRing(const RECT& ring, const std::function<COLORREF(int, int)>& base) {
-    // The ring, clockwise from the top-left corner.
-    std::vector<POINT> path;
-    for (int x = ring.left; x < ring.right; ++x) path.push_back({x, ring.top});
-    for (int y = ring.top + 1; y < ring.bottom; ++y) path.push_back({ring.right - 1, y});
-    for (int x = ring.right - 2; x >= ring.left; --x) path.push_back({x, ring.bottom - 1});
-    for (int y = ring.bottom - 2; y > ring.top; --y) path.push_back({ring.left, y});
-    int dots = 0;
-    for (size_t i = 0; i < path.size(); ++i) {
-        const POINT p = path[i];
-        const COLORREF was = base(p.x, p.y), now = host_.Pixel(p.x, p.y);
-        ASSERT_TRUE(now == was || now == FocusDot()) << "ring pixel " << p.x << "," << p.y;
-        dots += now != was;
-    }
-    // A dotted ring sets every other pixel.
-    EXPECT_GE(dots, static_cast<int>(path.size()) / 2 - 2);
-    EXPECT_LE(dots, static_cast<int>(path.size()) / 2 + 2);
-    for (int x = ring.left; x + 1 < ring.right; ++x)
-        ASSERT_NE(host_.Pixel(x, ring.top) == base(x, ring.top), host_.Pixel(x + 1, ring.top) == base(x + 1, ring.top))
-            << "top side dotted at " << x;
+    const test_common::SystemFocusRing system(ring);
+    for (int y = ring.top; y < ring.bottom; ++y)
+        for (int x = ring.left; x < ring.right; ++x) {
+            if (!system.OnRing(x, y)) continue;
+            ASSERT_EQ(system.Dot(x, y) ? FocusDot() : base(x, y), host_.Pixel(x, y))
+                << "ring pixel " << x << "," << y << (system.Dot(x, y) ? ", a dot of" : ", between the dots of")
+                << " the system's focus rectangle " << ring.right - ring.left << " x " << ring.bottom - ring.top;
+        }
 }
 
 void TriangleTest::ExpectUntouched(const RECT& area) {

@@ -73,8 +73,8 @@ protected:
     // Every pixel of the control against the classic look, optionally with the focus ring
     // over the whole bounds.
     void ExpectClassic(harness::PlacedControl& c, const Shape& shape, Look look, bool ring = false);
-    // The dotted focus ring along `ring`: every pixel either what `base` gives it or the
-    // dot colour, alternating along each side.
+    // The dotted focus ring along `ring`: the dot colour exactly where the system's focus
+    // rectangle has its dots, what `base` gives everywhere else on the outline.
     void ExpectFocusRing(const RECT& ring, const std::function<COLORREF(int x, int y)>& base);
     // No pixel of the rectangle differs from the window background.
     void ExpectUntouched(const RECT& area);

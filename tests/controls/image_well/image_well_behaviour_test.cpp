@@ -1,4 +1,5 @@
-// The image well's events, its Image property and the references it holds.
+// The image well's Image property, the references it holds, and the host without the
+// enabled entry (the mouse events: small_controls/pass_through_mouse_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,50 +26,6 @@ protected:
 
     harness::EmulatedHost host;
 };
-
-// ---- Events -------------------------------------------------------------------------
-
-TEST_F(ImageWell, MouseEventsSeeCoordinatesRelativeToTheControl) {
-    harness::PlacedControl& c = Place();
-    EXPECT_FALSE(c.MouseDown(30, 20));
-    c.MouseDrag(35, 27);
-    c.MouseUp(29, 60);
-    // Bounds are read at each call: after a move the same point is elsewhere in the control.
-    c.bounds = {10, 10, 42, 42};
-    c.MouseDown(30, 20);
-    EXPECT_EQ((Texts{"MouseDown(0, 0)", "MouseDrag(5, 7)", "MouseUp(-1, 40)", "MouseDown(20, 10)"}), c.LogTexts());
-}
-
-TEST_F(ImageWell, MouseDownPassesTheHandlersAnswerBack) {
-    harness::PlacedControl& c = Place();
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_TRUE(c.MouseDown(40, 30));
-    c.SetEventResult("MouseDown", 0);
-    EXPECT_FALSE(c.MouseDown(40, 30));
-    c.SetEventResult("MouseDown", 1);
-    c.Detach("MouseDown");
-    EXPECT_FALSE(c.MouseDown(40, 30));
-    EXPECT_EQ((Texts{"MouseDown(10, 10)", "MouseDown(10, 10)"}), c.LogTexts());
-}
-
-TEST_F(ImageWell, DetachedDragAndUpFireNothing) {
-    harness::PlacedControl& c = Place();
-    c.Detach("MouseDrag");
-    c.Detach("MouseUp");
-    c.MouseDrag(40, 30);
-    c.MouseUp(40, 30);
-    EXPECT_EQ(Texts(), c.LogTexts());
-}
-
-TEST_F(ImageWell, DisabledWellRefusesTheClickButStillForwardsDragAndUp) {
-    harness::PlacedControl& c = Place();
-    c.enabled = false;
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_FALSE(c.MouseDown(40, 30));
-    c.MouseDrag(41, 31);
-    c.MouseUp(42, 32);
-    EXPECT_EQ((Texts{"MouseDrag(11, 11)", "MouseUp(12, 12)"}), c.LogTexts());
-}
 
 TEST(ImageWellHost, HostWithoutTheEnabledEntryCountsAsDisabled) {
     harness::HostOptions options;

@@ -1,6 +1,8 @@
 // The classic form, read back pixel by pixel: frame, divider and both buttons at rest,
 // pressed and disabled, the focus ring over the whole bounds, and the area the arrows own.
 #include "arrows_fixture.h"
+#include "support/focus_ring.h"
+#include "tests/common/system_focus_ring.h"
 
 namespace arrows_test {
 namespace {
@@ -128,18 +130,35 @@ TEST_F(ClassicArrows, WithoutClippingOnlyArrowsThatFitAreDrawn) {
         for (int x = 55; x < 80; ++x) ASSERT_EQ(kBackground, Host().Pixel(x, y)) << x << "," << y;
 }
 
-// The focus ring is the system's own dotted rectangle two pixels inside the whole bounds,
-// drawn over the picture without focus.
+// The focus ring two pixels inside the whole bounds, drawn over the picture without focus:
+// the system's own dotted rectangle while it lies in the 13 x 23 area each drawing
+// repaints, and set dots in the same places once it reaches beyond (bounds over 15 x 25),
+// where an inverting ring would toggle from one drawing to the next.
 TEST_F(ClassicArrows, FocusRingTwoPixelsInsideTheWholeBounds) {
-    const HostRect sizes[] = {{20, 30, 43, 43}, {20, 30, 60, 70}};
-    for (const HostRect& bounds : sizes) {
+    struct Size {
+        HostRect bounds;
+        bool setDots;
+    };
+    const Size sizes[] = {{{20, 30, 43, 43}, false}, {{20, 30, 45, 45}, false}, {{20, 30, 45, 46}, true},
+                          {{20, 30, 46, 45}, true},  {{21, 31, 51, 51}, true},  {{20, 30, 60, 70}, true},
+                          {{20, 30, 30, 40}, false}};
+    for (const Size& size : sizes) {
+        const HostRect& bounds = size.bounds;
+        const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         Host().WindowSurface().Fill(kBackground);
         harness::PlacedControl& plain = Place("UpDownArrows", bounds);
         plain.Redraw();
-        const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
         std::unique_ptr<harness::Surface> expected = CopyOfWindow(Host(), bounds.left, bounds.top, width, height);
-        RECT ring = {2, 2, width - 2, height - 2};
-        DrawFocusRect(expected->Dc(), &ring);
+        const RECT ring = {2, 2, width - 2, height - 2};
+        if (size.setDots) {
+            const test_common::SystemFocusRing system(ring);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (system.Dot(x, y)) expected->SetPixelValue(x, y, support::FocusDotColour());
+        } else {
+            DrawFocusRect(expected->Dc(), &ring);
+        }
         Host().Remove(plain);
 
         Host().WindowSurface().Fill(kBackground);

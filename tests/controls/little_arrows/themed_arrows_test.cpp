@@ -3,6 +3,8 @@
 // hover tracking, and the one class-wide theme handle across several controls.
 #include "arrows_fixture.h"
 #include "harness/own_theme.h"
+#include "support/focus_ring.h"
+#include "tests/common/system_focus_ring.h"
 
 #include <functional>
 #include <string>
@@ -99,6 +101,8 @@ const Look kLooks[] = {
      {{kUp, kNormal}, {kDown, kNormal}}},
     {"pressing the upper button", [](harness::PlacedControl& c) { c.MouseDown(35, 24); }, {{kUp, kPressed}}},
     {"pressing the lower button", [](harness::PlacedControl& c) { c.MouseDown(35, 40); }, {{kDown, kPressed}}},
+    // The host erases before it redraws: the pressed button comes with its partner, in the
+    // state it has at rest.
     {"redrawn while the upper button is held",
      [](harness::PlacedControl& c) {
          c.MouseDown(35, 24);
@@ -106,7 +110,25 @@ const Look kLooks[] = {
          c.Host().WindowSurface().Fill(kBackground);
          c.Redraw();
      },
-     {{kUp, kPressed}}},
+     {{kUp, kPressed}, {kDown, kNormal}}},
+    {"redrawn while the lower button is held, the upper one hovered",
+     [](harness::PlacedControl& c) {
+         c.MouseMove(35, 24);
+         c.MouseDown(35, 40);
+         harness::Platform().themeCalls.clear();
+         c.Host().WindowSurface().Fill(kBackground);
+         c.Redraw();
+     },
+     {{kUp, kHot}, {kDown, kPressed}}},
+    {"redrawn offscreen while the upper button is held",
+     [](harness::PlacedControl& c) {
+         c.MouseDown(35, 24);
+         harness::Platform().themeCalls.clear();
+         c.Host().WindowSurface().Fill(kBackground);
+         c.OffscreenRedraw(nullptr);
+     },
+     {{kUp, kPressed}, {kDown, kNormal}}},
+
     {"dragged off the pressed button",
      [](harness::PlacedControl& c) {
          c.MouseDown(35, 24);
@@ -177,8 +199,12 @@ TEST_F(ThemedArrows, FocusRingOnePixelInsideTheWholeBoundsUnlessDisabled) {
             const int state = enabled ? kNormal : kDisabled;
             own.Draw(expected.Dc(), kUp, state, ButtonRect(kUp, 0, 0));
             own.Draw(expected.Dc(), kDown, state, ButtonRect(kDown, 0, 0));
-            RECT ring = {1, 1, width - 1, height - 1};
-            if (enabled) DrawFocusRect(expected.Dc(), &ring);
+            // Set dots where the system's focus rectangle has its dots: the buttons leave the
+            // divider row alone, so an inverting ring would toggle there.
+            const test_common::SystemFocusRing ring({1, 1, width - 1, height - 1});
+            for (int y = 0; enabled && y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (ring.Dot(x, y)) expected.SetPixelValue(x, y, support::FocusDotColour());
             ExpectWindowEquals(Host(), bounds.left, bounds.top, expected);
             Host().Remove(c);
         }

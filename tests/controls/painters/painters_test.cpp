@@ -8,10 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "controls/chasing_arrows/chasing_arrows_data.h"
 #include "controls/chasing_arrows/draw_chasing_arrows.h"
+#include "controls/disclosure_triangle/disclosure_triangle_data.h"
 #include "controls/disclosure_triangle/draw_disclosure_triangle.h"
 #include "controls/image_well/draw_image_well.h"
 #include "controls/little_arrows/draw_little_arrows.h"
+#include "controls/little_arrows/little_arrows_data.h"
 #include "controls/placard/draw_placard.h"
 #include "controls/popup_arrow/draw_popup_arrow.h"
 #include "controls/separator/draw_separator.h"
@@ -27,6 +30,12 @@ const COLORREF kFill = RGB(0x12, 0x34, 0x56);  // the emulated host's window bac
 const HostRect kBounds = {20, 30, 62, 94};
 
 RECT ToRect(const HostRect& b) { return {b.left, b.top, b.right, b.bottom}; }
+
+// A placed control's instance data, laid out as the class's own record.
+template <typename Data>
+Data& DataOf(harness::PlacedControl& c) {
+    return *reinterpret_cast<Data*>(c.Data());
+}
 
 class Painters : public ::testing::Test {
 protected:
@@ -82,7 +91,7 @@ TEST_F(Painters, PopupArrow) {
 TEST_F(Painters, ChasingArrows) {
     harness::PlacedControl& c = host_.Place("ChasingArrows", kBounds);
     for (uint32_t phase = 0; phase < chasing_arrows::kWheelPositions; ++phase) {
-        c.Field<uint32_t>(4) = phase;  // the phase the idle step has reached
+        DataOf<chasing_arrows::ChasingArrowsData>(c).phase = phase;  // where the idle step has got to
         const chasing_arrows::ChasingArrowsLook look = {phase};
         EXPECT_EQ(0, Differences(c, [&](HDC dc) { chasing_arrows::DrawChasingArrows(dc, ToRect(kBounds), look); }))
             << "phase " << phase;
@@ -101,32 +110,34 @@ TEST_F(Painters, Separator) {
 
 TEST_F(Painters, LittleArrows) {
     harness::PlacedControl& c = host_.Place("UpDownArrows", kBounds);
+    little_arrows::LittleArrowsData& data = DataOf<little_arrows::LittleArrowsData>(c);
     c.SetBoolean("AcceptFocus", true);
     for (bool enabled : {true, false})
         for (bool focus : {false, true})
             for (int32_t pressed = 0; pressed <= 2; ++pressed) {
                 c.enabled = enabled;
-                c.Field<uint8_t>(5) = focus ? 1 : 0;  // hasFocus
-                c.Field<int32_t>(8) = pressed;        // pressedArrow
-                const little_arrows::LittleArrowsLook look = {pressed, 0, enabled, focus, nullptr};
+                data.hasFocus = focus ? 1 : 0;
+                data.pressedArrow = pressed;
+                const little_arrows::LittleArrowsLook look = {pressed, 0, enabled, focus, true, nullptr};
                 EXPECT_EQ(0, Differences(c, [&](HDC dc) { little_arrows::DrawLittleArrows(dc, ToRect(kBounds), look); }))
                     << "pressed " << pressed << ", focus " << focus << ", enabled " << enabled;
             }
-    c.Field<uint8_t>(5) = 0;
-    c.Field<int32_t>(8) = 0;
+    data.hasFocus = 0;
+    data.pressedArrow = 0;
 }
 
 TEST_F(Painters, DisclosureTriangle) {
     harness::PlacedControl& c = host_.Place("DisclosureTriangle", kBounds);
+    disclosure_triangle::DisclosureTriangleData& data = DataOf<disclosure_triangle::DisclosureTriangleData>(c);
     c.SetBoolean("AcceptFocus", true);
     for (int32_t facing : {0, 1})
         for (bool open : {false, true})
             for (bool pressed : {false, true})
                 for (bool focus : {false, true}) {
                     c.SetInteger("Facing", facing);
-                    c.Field<uint8_t>(4) = open ? 1 : 0;      // Value
-                    c.Field<uint8_t>(16) = pressed ? 1 : 0;  // pressed
-                    c.Field<uint8_t>(19) = focus ? 1 : 0;    // hasFocus
+                    data.Value = open ? 1 : 0;
+                    data.pressed = pressed ? 1 : 0;
+                    data.hasFocus = focus ? 1 : 0;
                     const disclosure_triangle::DisclosureTriangleLook look = {facing, open, true,  pressed,
                                                                               false,  focus, nullptr};
                     EXPECT_EQ(0, Differences(c, [&](HDC dc) {
@@ -134,8 +145,8 @@ TEST_F(Painters, DisclosureTriangle) {
                               }))
                         << "facing " << facing << ", open " << open << ", pressed " << pressed << ", focus " << focus;
                 }
-    c.Field<uint8_t>(16) = 0;
-    c.Field<uint8_t>(19) = 0;
+    data.pressed = 0;
+    data.hasFocus = 0;
 }
 
 TEST_F(Painters, ImageWellWithoutPicture) {

@@ -1,5 +1,5 @@
 // Placard: the panel read back pixel by pixel enabled (Value false and true) and disabled,
-// tiny panels, the Value row, and the mouse passed on to the events.
+// tiny panels and the Value row (the mouse: pass_through_mouse_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -167,31 +167,6 @@ TEST_F(Placard, ValueStartsFalseAndItsSetterStoresTheLowByteAndAsksForARedraw) {
         EXPECT_EQ(stored[i], c.Field<uint8_t>(8)) << values[i];
     }
     EXPECT_EQ((Texts{kLogInvalidate, kLogInvalidate, kLogInvalidate, kLogInvalidate}), c.LogTexts());
-}
-
-TEST_F(Placard, MouseGoesToTheEventsRelativeToThePanelWhateverItsState) {
-    harness::PlacedControl& c = host_.Place("Placard", {40, 100, 104, 164});
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_TRUE(c.MouseDown(110, 45));
-    c.MouseDrag(90, 30);
-    c.MouseUp(163, 103);
-    c.enabled = false;
-    c.SetEventResult("MouseDown", 0);
-    EXPECT_FALSE(c.MouseDown(100, 40));
-    EXPECT_EQ((Texts{"MouseDown(10, 5)", "MouseDrag(-10, -10)", "MouseUp(63, 63)", "MouseDown(0, 0)"}), c.LogTexts());
-    EXPECT_FALSE(c.GetBoolean("Value")) << "a click does not change Value";
-}
-
-TEST_F(Placard, WithoutHandlersMouseDownAnswersFalseAndNothingFires) {
-    harness::PlacedControl& c = host_.Place("Placard", {0, 0, 64, 64});
-    c.Detach("MouseDown");
-    c.Detach("MouseDrag");
-    c.Detach("MouseUp");
-    EXPECT_FALSE(c.MouseDown(5, 5));
-    c.MouseDrag(5, 5);
-    c.MouseUp(5, 5);
-    c.SpecialBackground();
-    EXPECT_TRUE(c.LogTexts().empty());
 }
 
 TEST(PlacardHost, WithoutTheEnabledEntryThePanelDrawsDisabled) {

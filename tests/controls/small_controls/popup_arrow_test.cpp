@@ -1,5 +1,5 @@
 // PopupArrow: the eight shapes read back pixel by pixel, their colour by enabled state,
-// offscreen drawing, and the mouse passed on to the events.
+// and offscreen drawing (the mouse: small_controls/pass_through_mouse_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,33 +125,6 @@ TEST_F(PopupArrow, AControlSmallerThanItsShapeShowsOnlyThePartInsideIt) {
         }
     EXPECT_TRUE(g->SelectionProblems().empty());
     host_.ReleaseObject(g);
-}
-
-TEST_F(PopupArrow, MouseGoesToTheEventsRelativeToTheControlEvenWhenDisabled) {
-    harness::PlacedControl& c = Place({40, 100, 50, 110});
-    c.SetEventResult("MouseDown", 1);
-    EXPECT_TRUE(c.MouseDown(100, 40));
-    c.MouseDrag(103, 38);
-    c.MouseUp(109, 49);
-    c.enabled = false;
-    c.SetEventResult("MouseDown", 0);
-    EXPECT_FALSE(c.MouseDown(105, 45));
-    c.MouseDrag(95, 60);
-    c.MouseUp(106, 47);
-    EXPECT_EQ((Texts{"MouseDown(0, 0)", "MouseDrag(3, -2)", "MouseUp(9, 9)", "MouseDown(5, 5)", "MouseDrag(-5, 20)",
-                     "MouseUp(6, 7)"}),
-              c.LogTexts());
-}
-
-TEST_F(PopupArrow, WithoutHandlersMouseDownAnswersFalseAndNothingFires) {
-    harness::PlacedControl& c = Place();
-    c.Detach("MouseDown");
-    c.Detach("MouseDrag");
-    c.Detach("MouseUp");
-    EXPECT_FALSE(c.MouseDown(31, 21));
-    c.MouseDrag(31, 21);
-    c.MouseUp(31, 21);
-    EXPECT_TRUE(c.LogTexts().empty());
 }
 
 TEST_F(PopupArrow, FacingIsAnEnumerationTheHostReadsAtOffsetFour) {
