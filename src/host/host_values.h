@@ -14,10 +14,16 @@ enum KeyCharacter : int32_t { kReturnKey = 13, kUpArrowKey = 30, kDownArrowKey =
 
 // ---- Definition records -------------------------------------------------------------------
 
-// Class flags: bit sets the host interprets; each class hands over the one it always has.
-const uint32_t kClassFlagsPlain = 0xD0;
-const uint32_t kClassFlagsPlacard = 0x158;
-const uint32_t kClassFlagsBevelButtonAndImageWell = 0x1D8;
+// Class flags: bit sets that the host interprets and the plugin never reads; each class
+// hands over the one it always has. What a bit does is the host's to say, so the three
+// sets the classes use are named by the bits they hold.
+const uint32_t kClassFlagsBits4_6_7 = 0xD0;
+const uint32_t kClassFlagsBits3_4_6_8 = 0x158;
+const uint32_t kClassFlagsBits3_4_6_7_8 = 0x1D8;
+static_assert(kClassFlagsBits4_6_7 == (1u << 4 | 1u << 6 | 1u << 7) &&
+                  kClassFlagsBits3_4_6_8 == (1u << 3 | 1u << 4 | 1u << 6 | 1u << 8) &&
+                  kClassFlagsBits3_4_6_7_8 == (1u << 3 | 1u << 4 | 1u << 6 | 1u << 7 | 1u << 8),
+              "each set holds the bits its name gives");
 
 // Property row flags.
 const uint32_t kRowFlagsNone = 0;

@@ -1,19 +1,25 @@
-// The ten control classes, each defined in its own folder under controls/.
+// The control classes, in the order the host registers them. A class is added here, in one
+// line, and its notes in class_notes.h; its folder under controls/ defines <Name>Definition,
+// the record the host reads and writes, and <Name>Class, what registration hands over.
 #pragma once
 
+#include "registry/definition_builder.h"
 #include "registry/definition_records.h"
 
-extern ControlDefinition BevelButtonDefinition;
-extern ControlDefinition ChasingArrowsDefinition;
-extern ControlDefinition ProgressWheelDefinition;
-extern ControlDefinition LittleArrowsDefinition;
-extern ControlDefinition UpDownArrowsDefinition;
-extern ControlDefinition PlacardDefinition;
-extern ControlDefinition SeparatorDefinition;
-extern ControlDefinition PopupArrowDefinition;
-extern ControlDefinition DisclosureTriangleDefinition;
-extern ControlDefinition ImageWellDefinition;
+#define CLASSIC_CONTROL_CLASSES(X) \
+    X(BevelButton)                 \
+    X(ChasingArrows)               \
+    X(ProgressWheel)               \
+    X(LittleArrows)                \
+    X(UpDownArrows)                \
+    X(Placard)                     \
+    X(Separator)                   \
+    X(PopupArrow)                  \
+    X(DisclosureTriangle)          \
+    X(ImageWell)
 
-// Method rows per class, known when the library is built: registration keeps room for
-// their old-layout copies in static storage. Only the bevel button has methods.
-const uint32_t kBevelButtonMethodCount = 8;
+#define CLASSIC_DECLARE_CONTROL_CLASS(name)   \
+    extern ControlDefinition name##Definition; \
+    extern const registry::RegisteredClass name##Class;
+CLASSIC_CONTROL_CLASSES(CLASSIC_DECLARE_CONTROL_CLASS)
+#undef CLASSIC_DECLARE_CONTROL_CLASS

@@ -11,30 +11,97 @@ typedef void (QORA_CALL* GenericProc)(void);
 // Getter or setter value meaning "the host reads or writes the instance data itself".
 #define DIRECT_ACCESS (reinterpret_cast<const void*>(static_cast<intptr_t>(-1)))
 
+namespace registry {
+
+// Marks a getter or setter word as direct access (all bits set) in a row built at compile time.
+struct DirectAccessWord {};
+constexpr DirectAccessWord kDirectAccess = {};
+
+// One word of a row that holds the address of a function of one of the signatures `Procs`
+// (or direct access, or an address as it stands). Casting a function to an untyped address
+// is no constant expression, so a row built at compile time keeps the function in its own
+// type, and the word is read as the address it holds (the host reads only the bits; the
+// rows below show it as `const void*`).
+template <typename... Procs>
+union ProcWord;
+
+template <>
+union ProcWord<> {
+    const void* address;
+    uintptr_t bits;
+    ProcWord() = default;
+    constexpr ProcWord(decltype(nullptr)) : address(nullptr) {}
+    constexpr ProcWord(const void* a) : address(a) {}
+    constexpr ProcWord(DirectAccessWord) : bits(~static_cast<uintptr_t>(0)) {}
+};
+
+template <typename Proc, typename... Rest>
+union ProcWord<Proc, Rest...> {
+    Proc proc;
+    ProcWord<Rest...> rest;
+    ProcWord() = default;
+    constexpr ProcWord(Proc p) : proc(p) {}
+    template <typename Other>
+    constexpr ProcWord(Other other) : rest(other) {}
+};
+
+// The signatures of the rows' functions (HostString and HostObject are both untyped handles).
+// A function of any other signature fails to compile in a row: add its signature here.
+typedef ProcWord<HostString(QORA_CALL*)(ControlInstance, int32_t), int32_t(QORA_CALL*)(ControlInstance, int32_t)>
+    GetterWord;
+typedef ProcWord<void(QORA_CALL*)(ControlInstance, int32_t, int32_t), void(QORA_CALL*)(ControlInstance, int32_t, void*)>
+    SetterWord;
+typedef ProcWord<void(QORA_CALL*)(ControlInstance), void(QORA_CALL*)(ControlInstance, void*),
+                 void(QORA_CALL*)(ControlInstance, int32_t), void(QORA_CALL*)(ControlInstance, int32_t, void*),
+                 void*(QORA_CALL*)(ControlInstance, int32_t)>
+    MethodWord;
+
+}  // namespace registry
+
+// A row's function words are each a union of the word built at compile time and the
+// address the host and every reader of the records see.
 struct PropertyEntry {
     const char* group;
     const char* name;
     const char* type;
-    uint32_t flags;           // bit 0: host redraws after storing through this row
-    const void* getter;       // DIRECT_ACCESS or a getter function
-    const void* setter;       // DIRECT_ACCESS or a setter function
-    int32_t param;            // instance-data offset, or a number passed back
+    uint32_t flags;  // bit 0: host redraws after storing through this row
+    union {
+        registry::GetterWord getterWord;
+        const void* getter;  // DIRECT_ACCESS or a getter function
+    };
+    union {
+        registry::SetterWord setterWord;
+        const void* setter;  // DIRECT_ACCESS or a setter function
+    };
+    int32_t param;  // instance-data offset, or a number passed back
     const void* reservedProc;
     uint32_t enumCount;
     const char* const* enumEntries;
 };
 
 struct MethodEntry {
-    const void* function;
-    const void* assignFunction;
+    union {
+        registry::MethodWord functionWord;
+        const void* function;
+    };
+    union {
+        registry::MethodWord assignWord;
+        const void* assignFunction;
+    };
     const char* declaration;
     uint32_t flags;
 };
 
 // The row form of hosts older than 5.9.
 struct LegacyMethodEntry {
-    const void* function;
-    const void* assignFunction;
+    union {
+        registry::MethodWord functionWord;
+        const void* function;
+    };
+    union {
+        registry::MethodWord assignWord;
+        const void* assignFunction;
+    };
     const char* declaration;
 };
 
@@ -90,18 +157,18 @@ struct ControlDefinition {
     uint32_t paletteIcon2;
     int32_t defaultWidth;
     int32_t defaultHeight;
-    PropertyEntry* properties;
+    const PropertyEntry* properties;
     uint32_t propertyCount;
-    MethodEntry* methods;  // may point at LegacyMethodEntry rows after registration
+    const MethodEntry* methods;  // may point at LegacyMethodEntry rows after registration
     uint32_t methodCount;
     EventEntry* events;
     uint32_t eventCount;
-    BehaviourTable* behaviour;
+    const BehaviourTable* behaviour;
     uint32_t instanceDataOffset;  // written by the host during registration
     const void* reservedTable1;
     uint32_t reservedCount1;
     const char* interfaces;  // names of the interfaces the class implements (text), or null
-    AttributeEntry* attributes;
+    const AttributeEntry* attributes;
     uint32_t attributeCount;
     const void* reservedTable2;
     uint32_t reservedCount2;
@@ -112,7 +179,11 @@ const uint32_t kDefinitionVersion = 9;
 // The layouts are the host's; they hold for the 32-bit plugin only.
 static_assert(sizeof(void*) == 4, "the host records are 32-bit");
 static_assert(sizeof(ControlDefinition) == 23 * 4, "ControlDefinition is 23 words");
+static_assert(sizeof(registry::GetterWord) == 4 && sizeof(registry::SetterWord) == 4 && sizeof(registry::MethodWord) == 4,
+              "a function word is one word");
 static_assert(sizeof(PropertyEntry) == 10 * 4, "PropertyEntry is 10 words");
+static_assert(offsetof(PropertyEntry, getter) == 4 * 4 && offsetof(PropertyEntry, setter) == 5 * 4,
+              "getter and setter at words 4 and 5");
 static_assert(sizeof(MethodEntry) == 4 * 4, "MethodEntry is 4 words");
 static_assert(sizeof(LegacyMethodEntry) == 3 * 4, "legacy MethodEntry is 3 words");
 static_assert(offsetof(MethodEntry, declaration) == offsetof(LegacyMethodEntry, declaration),

@@ -7,52 +7,23 @@ namespace {
 
 const double kFirstFourWordMethodHost = 5.9;
 
-// The three-word rows handed to hosts before 5.9, in static storage so that the rewrite
-// cannot fail: the rows are known when the library is built. The host keeps reading them
-// for the life of the library.
-LegacyMethodEntry g_bevelButtonLegacyRows[kBevelButtonMethodCount];
-
-// Copies words 0, 1 and 2 of each row into `rows` and hands those over instead. A table
-// already in the old form (the entry run a second time) is left as it is.
-void RewriteMethodTableForOldHost(ControlDefinition* definition, LegacyMethodEntry* rows) {
-    const uint32_t count = definition->methodCount;
-    if (count == 0 || !rows) return;  // nothing to copy: the table stays as it is
-    if (definition->methods == reinterpret_cast<MethodEntry*>(rows)) return;
-    const MethodEntry* source = definition->methods;
-    for (uint32_t i = 0; i < count; ++i) {
-        rows[i].function = source[i].function;
-        rows[i].assignFunction = source[i].assignFunction;
-        rows[i].declaration = source[i].declaration;
-    }
-    definition->methods = reinterpret_cast<MethodEntry*>(rows);
-}
-
 }  // namespace
 
-void RegisterDefinition(ControlDefinition* definition, LegacyMethodEntry* legacyRows) {
+void RegisterDefinition(const registry::RegisteredClass& entry) {
+    ControlDefinition* definition = entry.definition;
     // The registration entry is bound first, then the version is read; a host that does
     // not know the entry is asked for it once per definition.
     const bool canRegister = host::Offers(host::Entry::PluginRegisterControl);
-    if (host::QORAGetQXVersion() < kFirstFourWordMethodHost) RewriteMethodTableForOldHost(definition, legacyRows);
+    // The host keeps reading the old rows for the life of the library. Run again, the
+    // entry finds the table in its old form already and hands it over as it is.
+    if (host::QORAGetQXVersion() < kFirstFourWordMethodHost && entry.oldHostMethods)
+        definition->methods = reinterpret_cast<const MethodEntry*>(entry.oldHostMethods);
     if (canRegister) host::PluginRegisterControl(definition);
 }
 
 void RegisterAllDefinitions() {
-    struct Registered {
-        ControlDefinition* definition;
-        LegacyMethodEntry* legacyRows;  // room for the class's methods; null when it has none
-    };
-    const Registered order[] = {
-        {&BevelButtonDefinition, g_bevelButtonLegacyRows},
-        {&ChasingArrowsDefinition, nullptr},
-        {&ProgressWheelDefinition, nullptr},
-        {&LittleArrowsDefinition, nullptr},
-        {&UpDownArrowsDefinition, nullptr},
-        {&PlacardDefinition, nullptr},
-        {&SeparatorDefinition, nullptr},
-        {&PopupArrowDefinition, nullptr},
-        {&DisclosureTriangleDefinition, nullptr},
-        {&ImageWellDefinition, nullptr},
-    };
-    for (const Registered& r : order) RegisterDefinition(r.definition, r.legacyRows);
+#define CLASSIC_CLASS_ADDRESS(name) &name##Class,
+    const registry::RegisteredClass* const order[] = {CLASSIC_CONTROL_CLASSES(CLASSIC_CLASS_ADDRESS)};
+#undef CLASSIC_CLASS_ADDRESS
+    for (const registry::RegisteredClass* entry : order) RegisterDefinition(*entry);
 }

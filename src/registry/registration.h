@@ -1,12 +1,11 @@
 #pragma once
 
-#include "registry/definition_records.h"
+#include "registry/definition_builder.h"
 
-// Registers one definition with the host. For hosts older than 5.9 its method rows are
-// first copied into `legacyRows` in their three-word form and those are handed over:
-// `legacyRows` is static storage with room for `methodCount` rows (null for a class
-// without methods), so the rewrite needs nothing at run time and cannot fail.
-void RegisterDefinition(ControlDefinition* definition, LegacyMethodEntry* legacyRows);
+// Registers one class with the host. For hosts older than 5.9 the definition's method rows
+// are first replaced by the class's rows in their three-word form, which are built with
+// the library: the step needs nothing at run time and cannot fail.
+void RegisterDefinition(const registry::RegisteredClass& entry);
 
-// Registers the ten classes in their fixed order.
+// Registers every class of control_definitions.h in its order.
 void RegisterAllDefinitions();

@@ -188,7 +188,7 @@ void ExerciseProperties(harness::EmulatedHost& host, harness::PlacedControl& c, 
 void CallMethodOnce(harness::EmulatedHost& host, harness::PlacedControl& c, uint32_t index, int32_t value) {
     ControlDefinition& d = c.Definition();
     if (index >= d.methodCount) return;
-    const char* declaration = host.LegacyMethodRows() ? reinterpret_cast<LegacyMethodEntry*>(d.methods)[index].declaration
+    const char* declaration = host.LegacyMethodRows() ? reinterpret_cast<const LegacyMethodEntry*>(d.methods)[index].declaration
                                                       : d.methods[index].declaration;
     const void* function = c.MethodFunction(declaration);
     const void* assign = c.MethodAssignFunction(declaration);

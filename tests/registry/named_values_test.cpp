@@ -1,6 +1,6 @@
 // The repository's names for enumerated values against the DLL's own rows: every entry of
-// every enumerated row has exactly one name, and no name belongs to a row or value the DLL
-// lacks; every class has its note.
+// every enumerated row has exactly one name, whose host text is the entry, and no name
+// belongs to a row or value the DLL lacks; every class has its note.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -14,10 +14,13 @@
 
 namespace {
 
-int NamesOf(const char* className, const char* property, int32_t value) {
+int NamesOf(const char* className, const char* property, int32_t value, std::string* hostText) {
     int count = 0;
     for (const named_values::NamedValue& v : named_values::kNamedValues)
-        if (strcmp(v.className, className) == 0 && strcmp(v.property, property) == 0 && v.value == value) ++count;
+        if (strcmp(v.className, className) == 0 && strcmp(v.property, property) == 0 && v.value == value) {
+            ++count;
+            *hostText = v.hostText;
+        }
     return count;
 }
 
@@ -28,9 +31,12 @@ TEST(NamedValues, EveryEnumerationEntryOfTheDllHasOneName) {
         for (uint32_t i = 0; i < d->propertyCount; ++i) {
             const PropertyEntry& row = d->properties[i];
             if (!row.enumEntries) continue;
-            for (uint32_t value = 0; value < row.enumCount; ++value, ++entries)
-                EXPECT_EQ(1, NamesOf(d->name, row.name, static_cast<int32_t>(value)))
+            for (uint32_t value = 0; value < row.enumCount; ++value, ++entries) {
+                std::string hostText;
+                EXPECT_EQ(1, NamesOf(d->name, row.name, static_cast<int32_t>(value), &hostText))
                     << d->name << "." << row.name << " " << value;
+                EXPECT_EQ(row.enumEntries[value], hostText) << d->name << "." << row.name << " " << value;
+            }
         }
     }
     EXPECT_EQ(static_cast<int>(sizeof named_values::kNamedValues / sizeof named_values::kNamedValues[0]), entries)

@@ -1,4 +1,5 @@
-// Registration through the loaded plugin, and the method-table rewrite for old hosts.
+// Registration through the loaded plugin, the resolver requests it makes, and the method
+// rows handed to old hosts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,62 +9,12 @@
 
 #include "harness/emulated_host.h"
 #include "host/host_binding.h"
+#include "registry/definition_builder.h"
 #include "registry/registration.h"
 
 namespace {
 
-struct Header {
-    const char* name;
-    uint32_t dataSize;
-    uint32_t flags;
-    uint32_t icon;
-    int32_t width;
-    int32_t height;
-};
-
-// The classes in the order the host must receive them, with the values it reads.
-const Header kHeaders[] = {
-    {"BevelButton", 152, 0x1D8, 172, 60, 22},    {"ChasingArrows", 20, 0xD0, 178, 16, 16},
-    {"ProgressWheel", 20, 0xD0, 178, 16, 16},    {"LittleArrows", 24, 0xD0, 176, 13, 23},
-    {"UpDownArrows", 24, 0xD0, 176, 13, 23},     {"Placard", 12, 0x158, 186, 64, 64},
-    {"Separator", 4, 0xD0, 180, 64, 4},          {"PopupArrow", 12, 0xD0, 184, 10, 10},
-    {"DisclosureTriangle", 24, 0xD0, 174, 18, 18}, {"ImageWell", 32, 0x1D8, 182, 32, 32},
-};
-
-TEST(Registration, TenClassesInOrderWithTheirHeaders) {
-    harness::EmulatedHost host;
-    ASSERT_TRUE(host.Errors().empty()) << host.Errors().front();
-    EXPECT_EQ(std::vector<int32_t>{9}, host.PluginVersions());
-    ASSERT_EQ(10u, host.Registered().size());
-    for (size_t i = 0; i < 10; ++i) {
-        const ControlDefinition& d = *host.Registered()[i];
-        const Header& h = kHeaders[i];
-        SCOPED_TRACE(h.name);
-        EXPECT_STREQ(h.name, d.name);
-        EXPECT_EQ(9u, d.version);
-        EXPECT_EQ(h.dataSize, d.dataSize);
-        EXPECT_EQ(h.flags, d.flags);
-        EXPECT_EQ(h.icon, d.paletteIcon1);
-        EXPECT_EQ(h.icon + 1, d.paletteIcon2);
-        EXPECT_EQ(h.width, d.defaultWidth);
-        EXPECT_EQ(h.height, d.defaultHeight);
-        EXPECT_EQ(nullptr, d.reservedTable1);
-        EXPECT_EQ(0u, d.reservedCount1);
-        EXPECT_EQ(nullptr, d.reservedTable2);
-        EXPECT_EQ(0u, d.reservedCount2);
-        EXPECT_NE(nullptr, d.behaviour);
-        // Slots no class uses.
-        EXPECT_EQ(nullptr, d.behaviour->reserved22);
-        EXPECT_EQ(nullptr, d.behaviour->reserved23);
-        EXPECT_EQ(nullptr, d.behaviour->reserved24);
-        EXPECT_EQ(nullptr, d.behaviour->reserved26);
-        EXPECT_EQ(nullptr, d.behaviour->reserved27);
-        // Every class fills close, state changed and native handle, and has no window.
-        EXPECT_NE(nullptr, d.behaviour->close);
-        EXPECT_NE(nullptr, d.behaviour->stateChanged);
-        ASSERT_NE(nullptr, d.behaviour->nativeHandle);
-    }
-}
+// The classes' order and every word of their definitions: definition_rows_test.cpp.
 
 // The busy wheels share one behaviour table. The two arrow classes have event tables of
 // their own (the host writes each class's identifiers into its table), so their callbacks
@@ -189,7 +140,7 @@ TEST(Registration, OldHostReadsEveryRowRightWhateverTheHeapSays) {
 int32_t g_version_calls = 0;
 double g_reported_version = 0;
 std::vector<ControlDefinition*> g_registered;
-std::vector<MethodEntry*> g_methods_seen;
+std::vector<const MethodEntry*> g_methods_seen;
 
 double QORA_CALL FakeVersion() {
     ++g_version_calls;
@@ -207,8 +158,15 @@ void* QORA_CALL FakeResolver(const char* name) {
 }
 
 void QORA_CALL MethodA(ControlInstance) {}
-void QORA_CALL MethodB(ControlInstance) {}
-void QORA_CALL AssignB(ControlInstance, int32_t) {}
+HostString QORA_CALL MethodB(ControlInstance, int32_t) { return nullptr; }
+void QORA_CALL AssignB(ControlInstance, int32_t, HostString) {}
+
+// Built as a class builds its rows, at compile time.
+constexpr MethodEntry kRows[] = {
+    registry::Method("A()", MethodA),
+    registry::Method("B(i As Integer) As String", MethodB, AssignB),
+};
+constexpr auto kMethodRows = registry::MakeMethodRows(kRows);
 
 class MethodRewrite : public ::testing::TestWithParam<std::tuple<double, bool, bool>> {
 protected:
@@ -229,37 +187,47 @@ TEST_P(MethodRewrite, RowsBelow59BecomeThreeWords) {
     g_reported_version = std::get<0>(GetParam());
     g_offer_version = std::get<1>(GetParam());
     const bool rewritten = std::get<2>(GetParam());
-    MethodEntry rows[] = {
-        {RowProc(MethodA), nullptr, "A()", 0},
-        {RowProc(MethodB), RowProc(AssignB), "B() As Integer", 0},
-    };
-    LegacyMethodEntry room[2] = {};
     BehaviourTable behaviour = {};
     ControlDefinition d = {};
     d.version = 9;
-    d.methods = rows;
+    d.methods = kMethodRows.rows;
     d.methodCount = 2;
     d.behaviour = &behaviour;
-    RegisterDefinition(&d, room);
+    const registry::RegisteredClass entry = {&d, kMethodRows.oldHostRows};
+    RegisterDefinition(entry);
     ASSERT_EQ(1u, g_registered.size());
     EXPECT_EQ(2u, d.methodCount);
     if (!rewritten) {
-        EXPECT_EQ(rows, d.methods);
+        EXPECT_EQ(kMethodRows.rows, d.methods);
         return;
     }
-    ASSERT_EQ(reinterpret_cast<MethodEntry*>(room), d.methods) << "the rows are handed over in the room given";
+    ASSERT_EQ(reinterpret_cast<const MethodEntry*>(kMethodRows.oldHostRows), d.methods)
+        << "the class's three-word rows are handed over";
     const auto* legacy = reinterpret_cast<const LegacyMethodEntry*>(d.methods);
     EXPECT_EQ(RowProc(MethodA), legacy[0].function);
     EXPECT_EQ(nullptr, legacy[0].assignFunction);
     EXPECT_STREQ("A()", legacy[0].declaration);
     EXPECT_EQ(RowProc(MethodB), legacy[1].function);
     EXPECT_EQ(RowProc(AssignB), legacy[1].assignFunction);
-    EXPECT_STREQ("B() As Integer", legacy[1].declaration);
+    EXPECT_STREQ("B(i As Integer) As String", legacy[1].declaration);
     // The entry run again finds the table in its old form and leaves it so.
-    RegisterDefinition(&d, room);
-    EXPECT_EQ(reinterpret_cast<MethodEntry*>(room), d.methods);
+    RegisterDefinition(entry);
+    EXPECT_EQ(reinterpret_cast<const MethodEntry*>(kMethodRows.oldHostRows), d.methods);
     EXPECT_EQ(RowProc(MethodB), legacy[1].function);
-    EXPECT_STREQ("B() As Integer", legacy[1].declaration);
+    EXPECT_STREQ("B(i As Integer) As String", legacy[1].declaration);
+}
+
+// A class without methods hands an old host its (absent) table as it stands.
+TEST_P(MethodRewrite, ClassWithoutMethodsKeepsItsEmptyTable) {
+    g_reported_version = std::get<0>(GetParam());
+    g_offer_version = std::get<1>(GetParam());
+    BehaviourTable behaviour = {};
+    ControlDefinition d = {};
+    d.behaviour = &behaviour;
+    RegisterDefinition({&d, nullptr});
+    ASSERT_EQ(1u, g_registered.size());
+    EXPECT_EQ(nullptr, d.methods);
+    EXPECT_EQ(0u, d.methodCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, MethodRewrite,

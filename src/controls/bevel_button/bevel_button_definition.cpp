@@ -1,5 +1,7 @@
 // Definition record of the BevelButton class: its property, method, event and attribute
 // rows and its behaviour slots.
+#include <stddef.h>
+
 #include "controls/bevel_button/bevel_button_data.h"
 #include "controls/bevel_button/bevel_button_keyboard.h"
 #include "controls/bevel_button/bevel_button_lifecycle.h"
@@ -11,79 +13,62 @@
 #include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
-#include "support/control_services.h"
+#include "registry/named_values.h"
+#include "support/default_behaviour.h"
 
 namespace {
 
 using namespace bevel_button;
+using registry::Appearance;
+using registry::Behavior;
 using registry::CountOf;
 using registry::Declares;
+using registry::InitialState;
+using registry::Method;
+namespace named = named_values;
 
-const char* const kCaptionAlignValues[] = {"=#484", "=#485", "=#486", "=#487"};
-const char* const kCaptionPlacementValues[] = {"=#488", "=#489", "=#490", "=#491", "=#492", "=#493"};
-const char* const kIconAlignValues[] = {"=#474", "=#475", "=#476", "=#477", "=#478",
-                                        "=#479", "=#480", "=#481", "=#482", "=#483"};
-const char* const kBevelValues[] = {"=#468", "=#469", "=#470", "=#241", "=#240", "=#242", "=#243", "=#244"};
-const char* const kHasMenuValues[] = {"=#494", "=#495", "=#496"};
-const char* const kButtonTypeValues[] = {"=#471", "=#472", "=#473"};
-
-#define ENUM(values) CountOf(values), values
-#define NO_ENUM 0, nullptr
-#define FIELD(name) static_cast<int32_t>(offsetof(BevelButtonData, name))
-
-const uint32_t kRedrawn = host::kRowRedrawnAfterStore;
-
-PropertyEntry bevelButtonProperties[] = {
-    {"Appearance", "Caption", "String", host::kRowFlagsNone, RowProc(CaptionGetter), RowProc(CaptionSetter), 0, nullptr, NO_ENUM},
-    {"Appearance", "CaptionAlign", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::CaptionAlign>),
-     FIELD(CaptionAlign), nullptr, ENUM(kCaptionAlignValues)},
-    {"Appearance", "CaptionPlacement", "Integer", kRedrawn, DIRECT_ACCESS,
-     RowProc(IntegerSetter<&BevelButtonData::CaptionPlacement>), FIELD(CaptionPlacement), nullptr,
-     ENUM(kCaptionPlacementValues)},
-    {"Appearance", "CaptionDelta", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::CaptionDelta>),
-     FIELD(CaptionDelta), nullptr, NO_ENUM},
-    {"Appearance", "Icon", "Picture", kRedrawn, DIRECT_ACCESS, RowProc(IconSetter), FIELD(Icon), nullptr, NO_ENUM},
-    {"Appearance", "IconAlign", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconAlign>),
-     FIELD(IconAlign), nullptr, ENUM(kIconAlignValues)},
-    {"Appearance", "IconDX", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconDX>),
-     FIELD(IconDX), nullptr, NO_ENUM},
-    {"Appearance", "IconDY", "Integer", kRedrawn, DIRECT_ACCESS, RowProc(IntegerSetter<&BevelButtonData::IconDY>),
-     FIELD(IconDY), nullptr, NO_ENUM},
-    {"Appearance", "Bevel", "Integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Bevel), nullptr, ENUM(kBevelValues)},
-    {"Appearance", "HasMenu", "Integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(HasMenu), nullptr,
-     ENUM(kHasMenuValues)},
-    {"Initial State", "Value", "Boolean", kRedrawn, DIRECT_ACCESS, RowProc(ValueSetter), FIELD(Value), nullptr, NO_ENUM},
-    {"Initial State", "MenuValue", "Integer", kRedrawn, RowProc(MenuValueGetter), RowProc(MenuValueSetter), 0, nullptr,
-     NO_ENUM},
-    {"Behavior", "ButtonType", "integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(ButtonType), nullptr,
-     ENUM(kButtonTypeValues)},
-    {"Behavior", "AcceptFocus", "Boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(AcceptFocus), nullptr, NO_ENUM},
-    {"Font", "TextFont", "string", kRedrawn, DIRECT_ACCESS, RowProc(TextFontSetter), FIELD(TextFont), nullptr, NO_ENUM},
-    {"Font", "TextSize", "integer", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(TextSize), nullptr, NO_ENUM},
-    {"Font", "Bold", "boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Bold), nullptr, NO_ENUM},
-    {"Font", "Italic", "boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Italic), nullptr, NO_ENUM},
-    {"Font", "Underline", "boolean", kRedrawn, DIRECT_ACCESS, DIRECT_ACCESS, FIELD(Underline), nullptr, NO_ENUM},
+constexpr PropertyEntry kProperties[] = {
+    Appearance("Caption", "String").Getter(CaptionGetter).Setter(CaptionSetter),
+    Appearance("CaptionAlign", "Integer").Redrawn().ReadAt(offsetof(BevelButtonData, CaptionAlign))
+        .Setter(IntegerSetter<&BevelButtonData::CaptionAlign>).Values(named::CaptionAlign::kEntries),
+    Appearance("CaptionPlacement", "Integer").Redrawn().ReadAt(offsetof(BevelButtonData, CaptionPlacement))
+        .Setter(IntegerSetter<&BevelButtonData::CaptionPlacement>).Values(named::CaptionPlacement::kEntries),
+    Appearance("CaptionDelta", "Integer").Redrawn().ReadAt(offsetof(BevelButtonData, CaptionDelta))
+        .Setter(IntegerSetter<&BevelButtonData::CaptionDelta>),
+    Appearance("Icon", "Picture").Redrawn().ReadAt(offsetof(BevelButtonData, Icon)).Setter(IconSetter),
+    Appearance("IconAlign", "Integer").Redrawn().ReadAt(offsetof(BevelButtonData, IconAlign))
+        .Setter(IntegerSetter<&BevelButtonData::IconAlign>).Values(named::IconAlign::kEntries),
+    Appearance("IconDX", "Integer").Redrawn().ReadAt(offsetof(BevelButtonData, IconDX))
+        .Setter(IntegerSetter<&BevelButtonData::IconDX>),
+    Appearance("IconDY", "Integer").Redrawn().ReadAt(offsetof(BevelButtonData, IconDY))
+        .Setter(IntegerSetter<&BevelButtonData::IconDY>),
+    Appearance("Bevel", "Integer").Redrawn().DirectAt(offsetof(BevelButtonData, Bevel)).Values(named::Bevel::kEntries),
+    Appearance("HasMenu", "Integer").Redrawn().DirectAt(offsetof(BevelButtonData, HasMenu))
+        .Values(named::HasMenu::kEntries),
+    InitialState("Value", "Boolean").Redrawn().ReadAt(offsetof(BevelButtonData, Value)).Setter(ValueSetter),
+    InitialState("MenuValue", "Integer").Redrawn().Getter(MenuValueGetter).Setter(MenuValueSetter),
+    Behavior("ButtonType", "integer").Redrawn().DirectAt(offsetof(BevelButtonData, ButtonType))
+        .Values(named::ButtonType::kEntries),
+    Behavior("AcceptFocus", "Boolean").Redrawn().DirectAt(offsetof(BevelButtonData, AcceptFocus)),
+    registry::Font("TextFont", "string").Redrawn().ReadAt(offsetof(BevelButtonData, TextFont)).Setter(TextFontSetter),
+    registry::Font("TextSize", "integer").Redrawn().DirectAt(offsetof(BevelButtonData, TextSize)),
+    registry::Font("Bold", "boolean").Redrawn().DirectAt(offsetof(BevelButtonData, Bold)),
+    registry::Font("Italic", "boolean").Redrawn().DirectAt(offsetof(BevelButtonData, Italic)),
+    registry::Font("Underline", "boolean").Redrawn().DirectAt(offsetof(BevelButtonData, Underline)),
 };
 
-#undef ENUM
-#undef NO_ENUM
-#undef FIELD
-
-MethodEntry bevelButtonMethods[] = {
-    {RowProc(DeleteAllRows), nullptr, "DeleteAllRows", 0},
-    {RowProc(AddRow), nullptr, "AddRow(text As String)", 0},
-    {RowProc(AddSeparator), nullptr, "AddSeparator", 0},
-    {RowProc(RemoveRow), nullptr, "RemoveRow(row As Integer)", 0},
-    {RowProc(InsertRow), nullptr, "InsertRow(row As Integer, text As String)", 0},
-    {RowProc(ListRead), RowProc(ListAssign), "List(row As Integer) As String", 0},
-    {RowProc(AddActionNotificationReceiver), nullptr,
-     "addActionNotificationReceiver(receiver As actionNotificationReceiver)", 0},
-    {RowProc(RemoveActionNotificationReceiver), nullptr,
-     "removeActionNotificationReceiver(receiver As actionNotificationReceiver)", 0},
+constexpr MethodEntry kMethods[] = {
+    Method("DeleteAllRows", DeleteAllRows),
+    Method("AddRow(text As String)", AddRow),
+    Method("AddSeparator", AddSeparator),
+    Method("RemoveRow(row As Integer)", RemoveRow),
+    Method("InsertRow(row As Integer, text As String)", InsertRow),
+    Method("List(row As Integer) As String", ListRead, ListAssign),
+    Method("addActionNotificationReceiver(receiver As actionNotificationReceiver)", AddActionNotificationReceiver),
+    Method("removeActionNotificationReceiver(receiver As actionNotificationReceiver)",
+           RemoveActionNotificationReceiver),
 };
-
-static_assert(CountOf(bevelButtonMethods) == kBevelButtonMethodCount,
-              "registration keeps room for exactly these rows in their old layout");
+constexpr auto kMethodRows = registry::MakeMethodRows(kMethods);
 
 constexpr const char* kEventDeclarations[] = {
     "MouseUp(X As Integer, Y As Integer) As Boolean",
@@ -101,14 +86,14 @@ static_assert(Declares(kEventDeclarations[kMouseUpEvent], "MouseUp") &&
               "event rows in the order of bevel_button::EventRow");
 registry::EventRows<kEventRows> bevelButtonEvents = registry::MakeEventRows(kEventDeclarations);
 
-const char bevelButtonInterfaces[] = "ActionSource";
+constexpr char kInterfaces[] = "ActionSource";
 
-AttributeEntry bevelButtonAttributes[] = {
+constexpr AttributeEntry kAttributes[] = {
     {"ActionSource", "%1 pressed", ""},
 };
 
-BehaviourTable bevelButtonBehaviour = [] {
-    BehaviourTable b = {};
+constexpr BehaviourTable kBehaviour = [] {
+    BehaviourTable b = support::DefaultBehaviour();
     b.construct = Construct;
     b.destruct = Destruct;
     b.redraw = bevel_button::Redraw;
@@ -118,34 +103,35 @@ BehaviourTable bevelButtonBehaviour = [] {
     b.gainedFocus = GainedFocus;
     b.lostFocus = LostFocus;
     b.keyDown = KeyDown;
-    b.open = support::OpenCallback;
-    b.close = support::CloseCallback;
     b.offscreenRedraw = bevel_button::OffscreenRedraw;
     b.constantChanging = ConstantChanging;
     b.droppedNewInstance = DroppedNewInstance;
     b.mouseEnter = MouseEnter;
     b.mouseExit = MouseExit;
-    b.stateChanged = support::StateChangedCallback;
     b.action = ActionCallback;
-    b.nativeHandle = support::NativeHandleCallback;
     b.acceptFocus = AcceptFocusCallback;
     return b;
 }();
 
-}  // namespace
-
-ControlDefinition BevelButtonDefinition = [] {
+constexpr ControlDefinition kDefinition = [] {
     ControlDefinition d = registry::NewDefinition("BevelButton", sizeof(BevelButtonData),
-                                                  host::kClassFlagsBevelButtonAndImageWell, 172, 173, 60, 22);
-    d.properties = bevelButtonProperties;
-    d.propertyCount = CountOf(bevelButtonProperties);
-    d.methods = bevelButtonMethods;
-    d.methodCount = CountOf(bevelButtonMethods);
+                                                  host::kClassFlagsBits3_4_6_7_8, 172, 173, 60, 22);
+    d.properties = kProperties;
+    d.propertyCount = CountOf(kProperties);
+    d.methods = kMethodRows.rows;
+    d.methodCount = CountOf(kMethodRows.rows);
     d.events = bevelButtonEvents.rows;
     d.eventCount = kEventRows;
-    d.behaviour = &bevelButtonBehaviour;
-    d.interfaces = bevelButtonInterfaces;
-    d.attributes = bevelButtonAttributes;
-    d.attributeCount = CountOf(bevelButtonAttributes);
+    d.behaviour = &kBehaviour;
+    d.interfaces = kInterfaces;
+    d.attributes = kAttributes;
+    d.attributeCount = CountOf(kAttributes);
     return d;
 }();
+
+}  // namespace
+
+// Writable, as the host writes into it during registration; a copy of the record built
+// at compile time, so it is data in the file and no code runs to fill it.
+ControlDefinition BevelButtonDefinition = kDefinition;
+const registry::RegisteredClass BevelButtonClass = {&BevelButtonDefinition, kMethodRows.oldHostRows};

@@ -107,7 +107,7 @@ POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t
     case IconAlign::BottomLeft: x = left; y = bottom; break;
     case IconAlign::TopRight: x = right; y = top; break;
     case IconAlign::BottomRight: x = right; y = bottom; break;
-    default: break;  // kIconCentred and every other value
+    default: break;  // IconAlign::Center and every other value
     }
     POINT p = {Wrap(x), Wrap(y)};
     return p;
@@ -133,7 +133,7 @@ POINT CaptionOrigin(const CaptionLayout& l) {
         case CaptionAlign::FlushLeft:
         case CaptionAlign::FlushLeftAlias: tx = c.left + int64_t(l.captionDelta); break;
         case CaptionAlign::FlushRight: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
-        default: break;  // kCaptionCentred and every other value
+        default: break;  // CaptionAlign::Center and every other value
         }
     }
     POINT p = {Wrap(tx), Wrap(ty)};

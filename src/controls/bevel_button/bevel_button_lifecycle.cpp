@@ -12,8 +12,8 @@ namespace bevel_button {
 void QORA_CALL Construct(ControlInstance instance) {
     BevelButtonData* data = Data(instance);
     data->Caption = host::PluginDefaultControlCaption();
-    data->CaptionPlacement = 1;
-    data->CaptionAlign = 3;
+    data->CaptionPlacement = CaptionPlacement::Normal;
+    data->CaptionAlign = CaptionAlign::Center;
     data->TextFont = host::PluginDefaultControlFont();
     data->fromHost = kCaptionFromHost | kTextFontFromHost;
     data->TextSize = host::PluginDefaultControlFontSize();

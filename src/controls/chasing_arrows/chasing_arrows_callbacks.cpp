@@ -38,6 +38,11 @@ bool Showing(ControlInstance instance) {
 
 bool StepDue(uint32_t lastStepTick, uint32_t now) { return lastStepTick + 1u < now; }
 
+// The wheel draws no themed part, yet each placed one holds a reference on the
+// visual-styles library for its life, as every control of the themed classes does: the
+// library then stays mapped while any of these controls lives, so themed controls coming
+// and going on a window that keeps its wheels do not unmap it and map it again
+// (and run its start-up once more) each time the last of them goes.
 void QORA_CALL Construct(ControlInstance) { theme::Load(); }
 
 void QORA_CALL Destruct(ControlInstance) { theme::Release(); }

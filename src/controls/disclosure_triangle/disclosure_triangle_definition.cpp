@@ -6,7 +6,8 @@
 #include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
-#include "support/control_services.h"
+#include "registry/named_values.h"
+#include "support/default_behaviour.h"
 
 namespace {
 
@@ -14,16 +15,11 @@ using namespace disclosure_triangle;
 using registry::CountOf;
 using registry::Declares;
 
-// The host shows its own texts for these, one per host::TriangleFacing.
-const char* const facingNames[] = {"=#497", "=#498"};
-
-PropertyEntry disclosureTriangleProperties[] = {
-    {"Initial State", "Value", "Boolean", host::kRowFlagsNone, DIRECT_ACCESS, RowProc(SetValue),
-     offsetof(DisclosureTriangleData, Value), nullptr, 0, nullptr},
-    {"Appearance", "Facing", "Integer", host::kRowRedrawnAfterStore, DIRECT_ACCESS, DIRECT_ACCESS,
-     offsetof(DisclosureTriangleData, Facing), nullptr, CountOf(facingNames), facingNames},
-    {"Behavior", "AcceptFocus", "Boolean", host::kRowFlagsNone, DIRECT_ACCESS, DIRECT_ACCESS,
-     offsetof(DisclosureTriangleData, AcceptFocus), nullptr, 0, nullptr},
+constexpr PropertyEntry kProperties[] = {
+    registry::InitialState("Value", "Boolean").ReadAt(offsetof(DisclosureTriangleData, Value)).Setter(SetValue),
+    registry::Appearance("Facing", "Integer").Redrawn().DirectAt(offsetof(DisclosureTriangleData, Facing))
+        .Values(named_values::TriangleFacing::kEntries),
+    registry::Behavior("AcceptFocus", "Boolean").DirectAt(offsetof(DisclosureTriangleData, AcceptFocus)),
 };
 
 // Each handler is called with the instance alone.
@@ -35,8 +31,8 @@ static_assert(Declares(kEventDeclarations[kActionEvent], "Action") &&
               "event rows in the order of disclosure_triangle::EventRow");
 registry::EventRows<kEventRows> disclosureTriangleEvents = registry::MakeEventRows(kEventDeclarations);
 
-BehaviourTable disclosureTriangleBehaviour = [] {
-    BehaviourTable b = {};
+constexpr BehaviourTable kBehaviour = [] {
+    BehaviourTable b = support::DefaultBehaviour();
     b.construct = Construct;
     b.destruct = Destruct;
     b.redraw = Redraw;
@@ -46,27 +42,27 @@ BehaviourTable disclosureTriangleBehaviour = [] {
     b.gainedFocus = GainedFocus;
     b.lostFocus = LostFocus;
     b.keyDown = KeyDown;
-    b.open = support::OpenCallback;
-    b.close = support::CloseCallback;
     b.offscreenRedraw = OffscreenRedraw;
     b.mouseEnter = MouseEnter;
     b.mouseExit = MouseExit;
-    b.stateChanged = support::StateChangedCallback;
     b.action = Action;
-    b.nativeHandle = support::NativeHandleCallback;
     b.acceptFocus = AcceptFocus;
     return b;
 }();
 
-}  // namespace
-
-ControlDefinition DisclosureTriangleDefinition = [] {
+constexpr ControlDefinition kDefinition = [] {
     ControlDefinition d = registry::NewDefinition("DisclosureTriangle", sizeof(DisclosureTriangleData),
-                                                  host::kClassFlagsPlain, 174, 175, 18, 18);
-    d.properties = disclosureTriangleProperties;
-    d.propertyCount = CountOf(disclosureTriangleProperties);
+                                                  host::kClassFlagsBits4_6_7, 174, 175, 18, 18);
+    d.properties = kProperties;
+    d.propertyCount = CountOf(kProperties);
     d.events = disclosureTriangleEvents.rows;
     d.eventCount = kEventRows;
-    d.behaviour = &disclosureTriangleBehaviour;
+    d.behaviour = &kBehaviour;
     return d;
 }();
+
+}  // namespace
+
+// A copy of the record built at compile time: data in the file, written by the host.
+ControlDefinition DisclosureTriangleDefinition = kDefinition;
+const registry::RegisteredClass DisclosureTriangleClass = {&DisclosureTriangleDefinition, nullptr};

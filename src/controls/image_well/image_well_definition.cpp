@@ -6,7 +6,7 @@
 #include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
-#include "support/control_services.h"
+#include "support/default_behaviour.h"
 #include "support/mouse_events.h"
 
 namespace {
@@ -14,37 +14,36 @@ namespace {
 using namespace image_well;
 using registry::CountOf;
 
-PropertyEntry imageWellProperties[] = {
-    {"Appearance", "Image", "Picture", host::kRowRedrawnAfterStore, DIRECT_ACCESS, RowProc(SetImage),
-     offsetof(ImageWellData, Image), nullptr, 0, nullptr},
+constexpr PropertyEntry kProperties[] = {
+    registry::Appearance("Image", "Picture").Redrawn().ReadAt(offsetof(ImageWellData, Image)).Setter(SetImage),
 };
 
 registry::EventRows<kEventRows> imageWellEvents = registry::MakeEventRows(support::kMouseEventDeclarations);
 
-BehaviourTable imageWellBehaviour = [] {
-    BehaviourTable b = {};
+constexpr BehaviourTable kBehaviour = [] {
+    BehaviourTable b = support::DefaultBehaviour();
     b.destruct = Destruct;
     b.redraw = Redraw;
     b.mouseDown = MouseDown;
     b.mouseDrag = MouseDrag;
     b.mouseUp = MouseUp;
-    b.open = support::OpenCallback;
-    b.close = support::CloseCallback;
     b.offscreenRedraw = OffscreenRedraw;
-    b.stateChanged = support::StateChangedCallback;
-    b.nativeHandle = support::NativeHandleCallback;
     return b;
+}();
+
+constexpr ControlDefinition kDefinition = [] {
+    ControlDefinition d = registry::NewDefinition("ImageWell", sizeof(ImageWellData), host::kClassFlagsBits3_4_6_7_8,
+                                                  182, 183, 32, 32);
+    d.properties = kProperties;
+    d.propertyCount = CountOf(kProperties);
+    d.events = imageWellEvents.rows;
+    d.eventCount = kEventRows;
+    d.behaviour = &kBehaviour;
+    return d;
 }();
 
 }  // namespace
 
-ControlDefinition ImageWellDefinition = [] {
-    ControlDefinition d = registry::NewDefinition("ImageWell", sizeof(ImageWellData),
-                                                  host::kClassFlagsBevelButtonAndImageWell, 182, 183, 32, 32);
-    d.properties = imageWellProperties;
-    d.propertyCount = CountOf(imageWellProperties);
-    d.events = imageWellEvents.rows;
-    d.eventCount = kEventRows;
-    d.behaviour = &imageWellBehaviour;
-    return d;
-}();
+// A copy of the record built at compile time: data in the file, written by the host.
+ControlDefinition ImageWellDefinition = kDefinition;
+const registry::RegisteredClass ImageWellClass = {&ImageWellDefinition, nullptr};

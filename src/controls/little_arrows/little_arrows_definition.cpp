@@ -9,7 +9,7 @@
 #include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
-#include "support/control_services.h"
+#include "support/default_behaviour.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ using namespace little_arrows;
 using registry::CountOf;
 using registry::Declares;
 
-PropertyEntry upDownArrowsProperties[] = {
-    {"Behavior", "AcceptFocus", "Boolean", host::kRowFlagsNone, DIRECT_ACCESS, DIRECT_ACCESS,
-     offsetof(LittleArrowsData, AcceptFocus), nullptr, 0, nullptr},
+constexpr PropertyEntry kUpDownArrowsProperties[] = {
+    registry::Behavior("AcceptFocus", "Boolean").DirectAt(offsetof(LittleArrowsData, AcceptFocus)),
 };
 
 constexpr const char* kEventDeclarations[] = {"Up", "Down", "GainedFocus", "LostFocus"};
@@ -34,7 +33,7 @@ registry::EventRows<kEventRows> upDownArrowsEvents = registry::MakeEventRows(kEv
 
 template <ArrowsClass C>
 constexpr BehaviourTable ArrowsBehaviour() {
-    BehaviourTable b = {};
+    BehaviourTable b = support::DefaultBehaviour();
     b.construct = Construct;
     b.destruct = Destruct;
     b.redraw = Redraw;
@@ -44,36 +43,38 @@ constexpr BehaviourTable ArrowsBehaviour() {
     b.gainedFocus = GainedFocus<C>;
     b.lostFocus = LostFocus<C>;
     b.keyDown = KeyDown<C>;
-    b.open = support::OpenCallback;
-    b.close = support::CloseCallback;
     b.offscreenRedraw = OffscreenRedraw;
     b.mouseExit = MouseExit;
     b.mouseMove = MouseMove;
-    b.stateChanged = support::StateChangedCallback;
-    b.nativeHandle = support::NativeHandleCallback;
     b.acceptFocus = AcceptFocus;
     return b;
 }
 
-BehaviourTable littleArrowsBehaviour = ArrowsBehaviour<kLittleArrowsClass>();
-BehaviourTable upDownArrowsBehaviour = ArrowsBehaviour<kUpDownArrowsClass>();
+constexpr BehaviourTable kLittleArrowsBehaviour = ArrowsBehaviour<kLittleArrowsClass>();
+constexpr BehaviourTable kUpDownArrowsBehaviour = ArrowsBehaviour<kUpDownArrowsClass>();
 
-constexpr ControlDefinition Arrows(const char* name, EventEntry* events, BehaviourTable* behaviour) {
+constexpr ControlDefinition Arrows(const char* name, EventEntry* events, const BehaviourTable* behaviour) {
     ControlDefinition d =
-        registry::NewDefinition(name, sizeof(LittleArrowsData), host::kClassFlagsPlain, 176, 177, 13, 23);
+        registry::NewDefinition(name, sizeof(LittleArrowsData), host::kClassFlagsBits4_6_7, 176, 177, 13, 23);
     d.events = events;
     d.eventCount = kEventRows;
     d.behaviour = behaviour;
     return d;
 }
 
-}  // namespace
+constexpr ControlDefinition kLittleArrows = Arrows("LittleArrows", littleArrowsEvents.rows, &kLittleArrowsBehaviour);
 
-ControlDefinition LittleArrowsDefinition = Arrows("LittleArrows", littleArrowsEvents.rows, &littleArrowsBehaviour);
-
-ControlDefinition UpDownArrowsDefinition = [] {
-    ControlDefinition d = Arrows("UpDownArrows", upDownArrowsEvents.rows, &upDownArrowsBehaviour);
-    d.properties = upDownArrowsProperties;
-    d.propertyCount = CountOf(upDownArrowsProperties);
+constexpr ControlDefinition kUpDownArrows = [] {
+    ControlDefinition d = Arrows("UpDownArrows", upDownArrowsEvents.rows, &kUpDownArrowsBehaviour);
+    d.properties = kUpDownArrowsProperties;
+    d.propertyCount = CountOf(kUpDownArrowsProperties);
     return d;
 }();
+
+}  // namespace
+
+// Copies of the records built at compile time: data in the file, written by the host.
+ControlDefinition LittleArrowsDefinition = kLittleArrows;
+ControlDefinition UpDownArrowsDefinition = kUpDownArrows;
+const registry::RegisteredClass LittleArrowsClass = {&LittleArrowsDefinition, nullptr};
+const registry::RegisteredClass UpDownArrowsClass = {&UpDownArrowsDefinition, nullptr};

@@ -6,7 +6,7 @@
 #include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
-#include "support/control_services.h"
+#include "support/default_behaviour.h"
 #include "support/mouse_events.h"
 
 namespace {
@@ -14,38 +14,38 @@ namespace {
 using namespace placard;
 using registry::CountOf;
 
-PropertyEntry placardProperties[] = {
-    {"Initial State", "Value", "Boolean", host::kRowRedrawnAfterStore, DIRECT_ACCESS, RowProc(SetValue),
-     offsetof(PlacardData, Value), nullptr, 0, nullptr},
+constexpr PropertyEntry kProperties[] = {
+    registry::InitialState("Value", "Boolean").Redrawn().ReadAt(offsetof(PlacardData, Value)).Setter(SetValue),
 };
 
 registry::EventRows<kEventRows> placardEvents = registry::MakeEventRows(support::kMouseEventDeclarations);
 
-// No destructor and no open callback: the placard holds nothing.
-BehaviourTable placardBehaviour = [] {
-    BehaviourTable b = {};
+constexpr BehaviourTable kBehaviour = [] {
+    BehaviourTable b = support::DefaultBehaviour();
+    b.open = nullptr;  // no destructor and no open callback: the placard holds nothing
     b.construct = Construct;
     b.redraw = Redraw;
     b.mouseDown = MouseDown;
     b.mouseDrag = MouseDrag;
     b.mouseUp = MouseUp;
-    b.close = support::CloseCallback;
     b.offscreenRedraw = OffscreenRedraw;
     b.specialBackground = SpecialBackground;
-    b.stateChanged = support::StateChangedCallback;
-    b.nativeHandle = support::NativeHandleCallback;
     return b;
+}();
+
+constexpr ControlDefinition kDefinition = [] {
+    ControlDefinition d = registry::NewDefinition("Placard", sizeof(PlacardData), host::kClassFlagsBits3_4_6_8, 186,
+                                                  187, 64, 64);
+    d.properties = kProperties;
+    d.propertyCount = CountOf(kProperties);
+    d.events = placardEvents.rows;
+    d.eventCount = kEventRows;
+    d.behaviour = &kBehaviour;
+    return d;
 }();
 
 }  // namespace
 
-ControlDefinition PlacardDefinition = [] {
-    ControlDefinition d =
-        registry::NewDefinition("Placard", sizeof(PlacardData), host::kClassFlagsPlacard, 186, 187, 64, 64);
-    d.properties = placardProperties;
-    d.propertyCount = CountOf(placardProperties);
-    d.events = placardEvents.rows;
-    d.eventCount = kEventRows;
-    d.behaviour = &placardBehaviour;
-    return d;
-}();
+// A copy of the record built at compile time: data in the file, written by the host.
+ControlDefinition PlacardDefinition = kDefinition;
+const registry::RegisteredClass PlacardClass = {&PlacardDefinition, nullptr};

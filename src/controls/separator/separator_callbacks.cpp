@@ -16,6 +16,11 @@ void Draw(const support::GraphicsLease& lease) {
 
 }  // namespace
 
+// The separator draws no themed part, yet each placed one holds a reference on the
+// visual-styles library for its life, as every control of the themed classes does: the
+// library then stays mapped while any of these controls lives, so themed controls coming
+// and going on a window that keeps its separators do not unmap it and map it again
+// (and run its start-up once more) each time the last of them goes.
 void QORA_CALL Construct(ControlInstance) { theme::Load(); }
 
 void QORA_CALL Destruct(ControlInstance) { theme::Release(); }

@@ -4,28 +4,28 @@
 #include "host/host_values.h"
 #include "registry/control_definitions.h"
 #include "registry/definition_builder.h"
-#include "support/control_services.h"
+#include "support/default_behaviour.h"
 
 namespace {
 
-BehaviourTable separatorBehaviour = [] {
-    BehaviourTable b = {};
+constexpr BehaviourTable kBehaviour = [] {
+    BehaviourTable b = support::DefaultBehaviour();
     b.construct = separator::Construct;
     b.destruct = separator::Destruct;
     b.redraw = separator::Redraw;
-    b.open = support::OpenCallback;
-    b.close = support::CloseCallback;
     b.offscreenRedraw = separator::OffscreenRedraw;
-    b.stateChanged = support::StateChangedCallback;
-    b.nativeHandle = support::NativeHandleCallback;
     return b;
+}();
+
+constexpr ControlDefinition kDefinition = [] {
+    ControlDefinition d = registry::NewDefinition("Separator", sizeof(separator::SeparatorData),
+                                                  host::kClassFlagsBits4_6_7, 180, 181, 64, 4);
+    d.behaviour = &kBehaviour;
+    return d;
 }();
 
 }  // namespace
 
-ControlDefinition SeparatorDefinition = [] {
-    ControlDefinition d =
-        registry::NewDefinition("Separator", sizeof(separator::SeparatorData), host::kClassFlagsPlain, 180, 181, 64, 4);
-    d.behaviour = &separatorBehaviour;
-    return d;
-}();
+// A copy of the record built at compile time: data in the file, written by the host.
+ControlDefinition SeparatorDefinition = kDefinition;
+const registry::RegisteredClass SeparatorClass = {&SeparatorDefinition, nullptr};

@@ -141,36 +141,4 @@ TEST(ImageWellHost, HostWithoutLockingKeepsItsPicturesWhole) {
     }
 }
 
-// ---- The definition as the host reads it --------------------------------------------
-
-TEST_F(ImageWell, DefinitionRowsAndSlots) {
-    const ControlDefinition& d = *host.Definition("ImageWell");
-    ASSERT_EQ(1u, d.propertyCount);
-    const PropertyEntry& image = d.properties[0];
-    EXPECT_STREQ("Appearance", image.group);
-    EXPECT_STREQ("Image", image.name);
-    EXPECT_STREQ("Picture", image.type);
-    EXPECT_EQ(1u, image.flags);
-    EXPECT_EQ(DIRECT_ACCESS, image.getter);
-    EXPECT_NE(DIRECT_ACCESS, image.setter);
-    EXPECT_NE(nullptr, image.setter);
-    EXPECT_EQ(28, image.param);
-    EXPECT_EQ(nullptr, image.reservedProc);
-    EXPECT_EQ(0u, image.enumCount);
-    EXPECT_EQ(0u, d.methodCount);
-    ASSERT_EQ(3u, d.eventCount);
-    EXPECT_STREQ("MouseDown(X As Integer, Y As Integer) As Boolean", d.events[0].declaration);
-    EXPECT_STREQ("MouseDrag(X As Integer, Y As Integer)", d.events[1].declaration);
-    EXPECT_STREQ("MouseUp(X As Integer, Y As Integer)", d.events[2].declaration);
-    EXPECT_EQ(nullptr, d.interfaces);
-    EXPECT_EQ(0u, d.attributeCount);
-    const void* const* slots = reinterpret_cast<const void* const*>(d.behaviour);
-    const std::vector<int> filled = {1, 2, 3, 4, 5, 9, 10, 12, 19, 21};
-    for (int slot = 0; slot < 28; ++slot) {
-        const bool expected = std::find(filled.begin(), filled.end(), slot) != filled.end();
-        EXPECT_EQ(expected, slots[slot] != nullptr) << "slot " << slot;
-    }
-    EXPECT_EQ(0, Place().NativeHandle());
-}
-
 }  // namespace

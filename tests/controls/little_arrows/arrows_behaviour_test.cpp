@@ -313,53 +313,27 @@ TEST_F(ArrowsBehaviour, UpDownArrowsTakesFocusOnlyWithAcceptFocus) {
 
 // ---- The rows the host reads ----------------------------------------------------------------
 
-// Each class has an event table of its own, with the same rows: the identifiers the host
-// writes into one are not written over by the other's registration.
-TEST_F(ArrowsBehaviour, BothClassesHaveTheSameEventRowsAndOnlyUpDownArrowsHasAProperty) {
+// The two classes' rows and slots word by word are checked with every class's
+// (tests/registry/definition_rows_test.cpp). What the pair shares: each class has an event
+// table of its own with the same rows, so the identifiers the host writes into one are not
+// written over by the other's registration; the callbacks that fire events (slots 3, 4,
+// 6, 7 and 8) are each class's own, the other slots are shared.
+TEST_F(ArrowsBehaviour, EachClassHasItsOwnEventTableAndFiringCallbacks) {
     const ControlDefinition* little = Host().Definition("LittleArrows");
     const ControlDefinition* upDown = Host().Definition("UpDownArrows");
     ASSERT_NE(nullptr, little);
     ASSERT_NE(nullptr, upDown);
     EXPECT_NE(little->events, upDown->events);
-    ASSERT_EQ(4u, little->eventCount);
-    ASSERT_EQ(4u, upDown->eventCount);
-    const char* const declarations[] = {"Up", "Down", "GainedFocus", "LostFocus"};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_STREQ(declarations[i], little->events[i].declaration);
-        EXPECT_STREQ(declarations[i], upDown->events[i].declaration);
+    ASSERT_EQ(little->eventCount, upDown->eventCount);
+    for (uint32_t i = 0; i < little->eventCount; ++i) {
+        EXPECT_STREQ(little->events[i].declaration, upDown->events[i].declaration);
         EXPECT_NE(little->events[i].hostId, upDown->events[i].hostId) << "each registration's own identifiers";
     }
-    EXPECT_EQ(nullptr, little->properties);
-    EXPECT_EQ(0u, little->methodCount);
-    EXPECT_EQ(0u, upDown->methodCount);
-    ASSERT_EQ(1u, upDown->propertyCount);
-    const PropertyEntry& row = upDown->properties[0];
-    EXPECT_STREQ("Behavior", row.group);
-    EXPECT_STREQ("AcceptFocus", row.name);
-    EXPECT_STREQ("Boolean", row.type);
-    EXPECT_EQ(0u, row.flags);
-    EXPECT_EQ(DIRECT_ACCESS, row.getter);
-    EXPECT_EQ(DIRECT_ACCESS, row.setter);
-    EXPECT_EQ(4, row.param);
-    EXPECT_EQ(0u, row.enumCount);
-    EXPECT_EQ(nullptr, little->interfaces);
-    EXPECT_EQ(nullptr, little->attributes);
-}
-
-// Slots 0-10, 12, 17, 18, 19, 21 and 25, and no others, in both classes; the callbacks
-// that fire events (slots 3, 4, 6, 7 and 8) are each class's own, the others are shared.
-TEST_F(ArrowsBehaviour, TheSlotsFilled) {
-    const void* const* little = reinterpret_cast<const void* const*>(Host().Definition("LittleArrows")->behaviour);
-    const void* const* upDown = reinterpret_cast<const void* const*>(Host().Definition("UpDownArrows")->behaviour);
-    const std::string filled = "1111111111101000011101000100";
+    const void* const* littleSlots = reinterpret_cast<const void* const*>(little->behaviour);
+    const void* const* upDownSlots = reinterpret_cast<const void* const*>(upDown->behaviour);
     const std::string firing = "0001101110000000000000000000";
-    for (int slot = 0; slot < 28; ++slot) {
-        EXPECT_EQ(filled[slot] == '1', little[slot] != nullptr) << "slot " << slot;
-        EXPECT_EQ(filled[slot] == '1', upDown[slot] != nullptr) << "slot " << slot;
-        EXPECT_EQ(firing[slot] == '1', little[slot] != upDown[slot]) << "slot " << slot;
-    }
-    harness::PlacedControl& c = Place("LittleArrows");
-    EXPECT_EQ(0, c.NativeHandle());
+    for (int slot = 0; slot < 28; ++slot)
+        EXPECT_EQ(firing[slot] == '1', littleSlots[slot] != upDownSlots[slot]) << "slot " << slot;
 }
 
 // A host may write any identifiers into each class's table. Here the UpDownArrows rows get

@@ -151,13 +151,9 @@ TEST_F(Placard, FollowsAChangedSystemColour) {
 TEST_F(Placard, ValueStartsFalseAndItsSetterStoresTheLowByteAndAsksForARedraw) {
     harness::PlacedControl& c = host_.Place("Placard", {0, 0, 64, 64});
     EXPECT_FALSE(c.GetBoolean("Value"));
+    // The row's words are checked with every class's (tests/registry/definition_rows_test.cpp).
     const PropertyEntry* row = c.Property("Value");
     ASSERT_NE(nullptr, row);
-    EXPECT_STREQ("Initial State", row->group);
-    EXPECT_STREQ("Boolean", row->type);
-    EXPECT_EQ(1u, row->flags);
-    EXPECT_EQ(8, row->param);
-    EXPECT_EQ(DIRECT_ACCESS, row->getter);
     ASSERT_NE(DIRECT_ACCESS, row->setter);
     auto setter = reinterpret_cast<void(QORA_CALL*)(ControlInstance, int32_t, int32_t)>(row->setter);
     const int32_t values[] = {1, 0x101, 0x100, 0};

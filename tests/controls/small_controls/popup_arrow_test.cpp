@@ -127,18 +127,9 @@ TEST_F(PopupArrow, AControlSmallerThanItsShapeShowsOnlyThePartInsideIt) {
     host_.ReleaseObject(g);
 }
 
-TEST_F(PopupArrow, FacingIsAnEnumerationTheHostReadsAtOffsetFour) {
+// The row's words are checked with every class's (tests/registry/definition_rows_test.cpp).
+TEST_F(PopupArrow, FacingIsStoredWhereTheHostReadsIt) {
     harness::PlacedControl& c = Place();
-    const PropertyEntry* row = c.Property("Facing");
-    ASSERT_NE(nullptr, row);
-    EXPECT_EQ(DIRECT_ACCESS, row->getter);
-    EXPECT_EQ(DIRECT_ACCESS, row->setter);
-    EXPECT_EQ(4, row->param);
-    EXPECT_EQ(1u, row->flags);
-    EXPECT_STREQ("Integer", row->type);
-    EXPECT_STREQ("Appearance", row->group);
-    ASSERT_EQ(8u, row->enumCount);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ("=#" + std::to_string(499 + i), row->enumEntries[i]);
     c.SetInteger("Facing", 6);
     EXPECT_EQ(6, c.Field<int32_t>(4));
 }
