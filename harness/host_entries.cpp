@@ -10,6 +10,7 @@
 #include "host/picture_description.h"
 #include "harness/placed_control.h"
 #include "harness/log_lines.h"
+#include "harness/value_types.h"
 
 namespace harness {
 namespace {
@@ -279,9 +280,11 @@ void QORA_CALL RegisterPluginVersion(int32_t version) { H().OnPluginVersion(vers
 // ---- Event handlers -----------------------------------------------------------------
 
 std::string FormatArgument(const std::string& type, int32_t value) {
-    if (type == "Boolean" || type == "boolean") return (value & 0xFF) ? "true" : "false";
-    if (type == "String" || type == "string") return "\"" + H().Bytes(reinterpret_cast<HostString>(value)) + "\"";
-    return std::to_string(value);
+    switch (TypeOf(type.c_str())) {
+        case ValueType::Boolean: return (value & 0xFF) ? "true" : "false";
+        case ValueType::String: return "\"" + H().Bytes(reinterpret_cast<HostString>(value)) + "\"";
+        default: return std::to_string(value);
+    }
 }
 
 int32_t OnEvent(uint32_t id, ControlInstance instance, const int32_t* args) {

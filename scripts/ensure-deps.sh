@@ -12,11 +12,11 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok
 # clang: the second compiler of the plugin's sources (same target, the mingw-w64 headers,
 # libraries and linker); with libclang-rt also the native sanitizer and fuzzer builds.
 # python3: the plugin's post-link step (cmake/pe_load_config.py) writes its load
-# configuration directory.
+# configuration directory. zip packs the release archive.
 # Fonts: every face the plugin and the tools ask for is pinned to one of these in the Wine
 # prefixes (scripts/wine-fonts.reg), so pictures come out the same on any machine.
 for p in g++-mingw-w64-i686 cmake googletest xvfb xauth fonts-dejavu-core fonts-liberation fonts-ipafont-gothic \
-         libstb-dev clang python3; do
+         libstb-dev clang python3 zip; do
   have_pkg "$p" || need+=("$p")
 done
 # Outside references of the Japanese text tests, read at build time: CPython's codecs (with

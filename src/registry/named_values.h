@@ -14,23 +14,23 @@ namespace named_values {
 // Each list: X(class, property, name, value, host text number, meaning), in the order of
 // the row's enumeration entries (entry i is value i, checked below).
 #define CLASSIC_CAPTION_ALIGN_VALUES(X) \
-    X("BevelButton", "CaptionAlign", FlushLeft, 0, 484, "the caption is flush left, CaptionDelta pixels in") \
-    X("BevelButton", "CaptionAlign", FlushRight, 1, 485, "the caption is flush right, CaptionDelta pixels in") \
-    X("BevelButton", "CaptionAlign", FlushLeftAlias, 2, 486, "flush left, as 0") \
-    X("BevelButton", "CaptionAlign", Center, 3, 487, "centred (the default); any other value centres too")
+    X("BevelButton", "CaptionAlign", FlushLeft, 0, 484, "flush left, CaptionDelta pixels in from the left edge; acts as 2") \
+    X("BevelButton", "CaptionAlign", FlushRight, 1, 485, "flush right, CaptionDelta pixels in from the right edge") \
+    X("BevelButton", "CaptionAlign", Left, 2, 486, "flush left, CaptionDelta pixels in from the left edge; acts as 0") \
+    X("BevelButton", "CaptionAlign", Center, 3, 487, "centred (the default); every value outside 0 to 3 acts as 3")
 
 #define CLASSIC_CAPTION_PLACEMENT_VALUES(X) \
-    X("BevelButton", "CaptionPlacement", ByAlign, 0, 488, "placed by CaptionAlign alone") \
-    X("BevelButton", "CaptionPlacement", Normal, 1, 489, "placed by CaptionAlign alone (the default)") \
-    X("BevelButton", "CaptionPlacement", RightOfIcon, 2, 490, "CaptionDelta pixels right of the icon, whatever CaptionAlign says") \
-    X("BevelButton", "CaptionPlacement", LeftOfIcon, 3, 491, "CaptionDelta pixels left of the icon, whatever CaptionAlign says") \
-    X("BevelButton", "CaptionPlacement", BelowIcon, 4, 492, "2 pixels below the icon; CaptionAlign sets the horizontal place") \
-    X("BevelButton", "CaptionPlacement", AboveIcon, 5, 493, "2 pixels above the icon; CaptionAlign sets the horizontal place")
+    X("BevelButton", "CaptionPlacement", ByAlign, 0, 488, "placed by CaptionAlign alone; acts as 1, as does every value outside 0 to 5") \
+    X("BevelButton", "CaptionPlacement", Normal, 1, 489, "placed by CaptionAlign alone (the default); acts as 0") \
+    X("BevelButton", "CaptionPlacement", RightOfIcon, 2, 490, "CaptionDelta pixels right of the icon, whatever CaptionAlign says; without an icon as 1") \
+    X("BevelButton", "CaptionPlacement", LeftOfIcon, 3, 491, "CaptionDelta pixels left of the icon, whatever CaptionAlign says; without an icon as 1") \
+    X("BevelButton", "CaptionPlacement", BelowIcon, 4, 492, "2 pixels below the icon, CaptionAlign setting the horizontal place; without an icon as 1") \
+    X("BevelButton", "CaptionPlacement", AboveIcon, 5, 493, "2 pixels above the icon, CaptionAlign setting the horizontal place; without an icon as 1")
 
 #define CLASSIC_ICON_ALIGN_VALUES(X) \
-    X("BevelButton", "IconAlign", LeftAlias, 0, 474, "left, IconDX pixels in (as 2)") \
-    X("BevelButton", "IconAlign", Center, 1, 475, "centred; any other value centres too") \
-    X("BevelButton", "IconAlign", Left, 2, 476, "left, IconDX pixels in") \
+    X("BevelButton", "IconAlign", FlushLeft, 0, 474, "left, IconDX pixels in, centred from top to bottom (the default); acts as 2") \
+    X("BevelButton", "IconAlign", Center, 1, 475, "centred; every value outside 0 to 9 acts as 1") \
+    X("BevelButton", "IconAlign", Left, 2, 476, "left, IconDX pixels in, centred from top to bottom; acts as 0") \
     X("BevelButton", "IconAlign", Right, 3, 477, "right, IconDX pixels in") \
     X("BevelButton", "IconAlign", Top, 4, 478, "top, IconDY pixels in") \
     X("BevelButton", "IconAlign", Bottom, 5, 479, "bottom, IconDY pixels in") \
@@ -40,14 +40,14 @@ namespace named_values {
     X("BevelButton", "IconAlign", BottomRight, 9, 483, "bottom right corner, IconDX and IconDY pixels in")
 
 #define CLASSIC_BEVEL_VALUES(X) \
-    X("BevelButton", "Bevel", OneRing, 0, 468, "one bevel ring") \
+    X("BevelButton", "Bevel", OneRing, 0, 468, "one bevel ring (the default)") \
     X("BevelButton", "Bevel", TwoRings, 1, 469, "two bevel rings") \
     X("BevelButton", "Bevel", ThreeRings, 2, 470, "three bevel rings") \
-    X("BevelButton", "Bevel", FoldedOneRing3, 3, 241, "drawn as 0 and stored back as 0 at the first drawing") \
-    X("BevelButton", "Bevel", Toolbar, 4, 240, "the themed toolbar button with visual styles on; one ring without") \
-    X("BevelButton", "Bevel", FoldedOneRing5, 5, 242, "drawn as 0 and stored back as 0 at the first drawing") \
-    X("BevelButton", "Bevel", FoldedOneRing6, 6, 243, "drawn as 0 and stored back as 0 at the first drawing") \
-    X("BevelButton", "Bevel", FoldedToggle, 7, 244, "stored back as 0 with ButtonType 1 (toggle) at the first drawing")
+    X("BevelButton", "Bevel", OneRing3, 3, 241, "becomes 0, one ring, as 5 and 6 do: the button stores 0 when it is drawn") \
+    X("BevelButton", "Bevel", Toolbar, 4, 240, "the toolbar button of the themed look, which lights up under the pointer; one ring, as 0, in the classic look") \
+    X("BevelButton", "Bevel", OneRing5, 5, 242, "becomes 0, one ring, as 3 and 6 do: the button stores 0 when it is drawn") \
+    X("BevelButton", "Bevel", OneRing6, 6, 243, "becomes 0, one ring, as 3 and 5 do: the button stores 0 when it is drawn") \
+    X("BevelButton", "Bevel", OneRingToggle, 7, 244, "becomes 0, one ring, on a toggle button: the button stores 0 and ButtonType 1 when it is drawn")
 
 #define CLASSIC_HAS_MENU_VALUES(X) \
     X("BevelButton", "HasMenu", NoMenu, 0, 494, "no pop-up menu") \
@@ -57,7 +57,7 @@ namespace named_values {
 #define CLASSIC_BUTTON_TYPE_VALUES(X) \
     X("BevelButton", "ButtonType", Push, 0, 471, "a click never changes Value") \
     X("BevelButton", "ButtonType", Toggle, 1, 472, "each completed click inverts Value") \
-    X("BevelButton", "ButtonType", Sticky, 2, 473, "each completed click sets Value to true")
+    X("BevelButton", "ButtonType", Sticky, 2, 473, "each completed click sets Value to True")
 
 #define CLASSIC_POPUP_FACING_VALUES(X) \
     X("PopupArrow", "Facing", LargeRight, 0, 499, "large, pointing right") \

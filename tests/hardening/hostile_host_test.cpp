@@ -9,6 +9,7 @@
 #include "control_exerciser.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "harness/value_types.h"
 #include "tests/common/clean_host.h"
 #include "tests/common/drawn_outside.h"
 
@@ -120,10 +121,10 @@ TEST_P(NonsenseValues, EveryClassDrawsInsideItsBoundsOrNotAtAll) {
             // The host writes anything into every integer and boolean field it owns.
             for (uint32_t i = 0; i < c.Definition().propertyCount; ++i) {
                 const PropertyEntry& row = rows[i];
-                const std::string type = row.type ? row.type : "";
                 if (row.setter != DIRECT_ACCESS) continue;
-                if (type == "Integer" || type == "integer") c.Field<int32_t>(row.param) = v;
-                if (type == "Boolean" || type == "boolean") c.Field<uint8_t>(row.param) = static_cast<uint8_t>(v);
+                const harness::ValueType type = harness::TypeOf(row.type);
+                if (type == harness::ValueType::Integer) c.Field<int32_t>(row.param) = v;
+                if (type == harness::ValueType::Boolean) c.Field<uint8_t>(row.param) = static_cast<uint8_t>(v);
             }
             harness::GraphicsObject* g = host.NewOffscreenGraphics(240, 160, 0, 0, fill);
             c.OffscreenRedraw(g);
@@ -137,10 +138,10 @@ TEST_P(NonsenseValues, EveryClassDrawsInsideItsBoundsOrNotAtAll) {
         // Put back zeros so destruction sees the state construction left.
         for (uint32_t i = 0; i < c.Definition().propertyCount; ++i) {
             const PropertyEntry& row = rows[i];
-            const std::string type = row.type ? row.type : "";
             if (row.setter != DIRECT_ACCESS) continue;
-            if (type == "Integer" || type == "integer") c.Field<int32_t>(row.param) = 0;
-            if (type == "Boolean" || type == "boolean") c.Field<uint8_t>(row.param) = 0;
+            const harness::ValueType type = harness::TypeOf(row.type);
+            if (type == harness::ValueType::Integer) c.Field<int32_t>(row.param) = 0;
+            if (type == harness::ValueType::Boolean) c.Field<uint8_t>(row.param) = 0;
         }
         host.Remove(c);
     }

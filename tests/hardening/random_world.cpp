@@ -13,6 +13,7 @@
 #include "harness/dc_state.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "harness/value_types.h"
 
 namespace hardening {
 
@@ -162,7 +163,7 @@ void* NewPicture(harness::EmulatedHost& host, uint32_t choice, int32_t raw) {
     return host.NewPicture(sizes[r % 6], sizes[(r / 6) % 6], RGB(r & 0xFF, 200, 30), static_cast<uint8_t>(r >> 12));
 }
 
-bool Is(const char* type, const char* a) { return type && _stricmp(type, a) == 0; }
+bool Is(const char* type, harness::ValueType value) { return harness::TypeOf(type) == value; }
 
 // Pixels of `surface` changed from `before` outside the rectangle (device coordinates);
 // `slack` widens it on the right and bottom.
@@ -270,11 +271,11 @@ void WorldRun::WarmUp() {
         const ControlDefinition& d = c.Definition();
         for (uint32_t i = 0; i < d.propertyCount; ++i) {
             const PropertyEntry& row = d.properties[i];
-            if (Is(row.type, "string")) {
+            if (Is(row.type, harness::ValueType::String)) {
                 void* s = host_->NewString("Warm &up \xE6\x97\xA5");
                 c.SetString(row.name, s);
                 host_->Release(s);
-            } else if (Is(row.type, "picture")) {
+            } else if (Is(row.type, harness::ValueType::Picture)) {
                 void* picture = host_->NewPicture(8, 8, RGB(1, 2, 3));
                 c.SetObject(row.name, picture);
                 host_->ReleaseObject(picture);
@@ -636,7 +637,7 @@ void WorldRun::DoOn(harness::PlacedControl& c, const Action& action, int depth) 
             if (d.propertyCount == 0) break;
             const PropertyEntry& row = d.properties[action.b % d.propertyCount];
             const bool set = action.kind == kSetProperty;
-            if (Is(row.type, "string")) {
+            if (Is(row.type, harness::ValueType::String)) {
                 if (set) {
                     void* s = NewText(host, action.c, action.x);
                     c.SetString(row.name, s);
@@ -644,7 +645,7 @@ void WorldRun::DoOn(harness::PlacedControl& c, const Action& action, int depth) 
                 } else if (void* s = c.GetString(row.name)) {
                     ReleaseRead(host, row, s);
                 }
-            } else if (Is(row.type, "picture")) {
+            } else if (Is(row.type, harness::ValueType::Picture)) {
                 if (set) {
                     void* picture = NewPicture(host, action.c, action.x);
                     c.SetObject(row.name, picture);
@@ -652,7 +653,7 @@ void WorldRun::DoOn(harness::PlacedControl& c, const Action& action, int depth) 
                 } else if (void* picture = c.GetObject(row.name)) {
                     host.ReleaseObject(picture);
                 }
-            } else if (Is(row.type, "boolean")) {
+            } else if (Is(row.type, harness::ValueType::Boolean)) {
                 if (!set) c.GetBoolean(row.name);
                 else if (row.setter == DIRECT_ACCESS) c.Field<uint8_t>(row.param) = static_cast<uint8_t>(action.x);
                 else c.SetBoolean(row.name, (action.x & 1) != 0);

@@ -133,6 +133,45 @@ bool WorkbenchDriver::WaitForMenu(bool shown) {
     return false;
 }
 
+void WorkbenchDriver::Drag(int x0, int y0, int x1, int y1) {
+    PostMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y0));
+    PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+    PostMessageW(window_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
+    PostMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+    Sync();
+}
+
+HWND WorkbenchDriver::TypingWindow(int id) const {
+    HWND window = GetDlgItem(window_, id);
+    if (window && IsClass(window, L"ComboBox")) return FindWindowExW(window, nullptr, L"Edit", nullptr);
+    return window;
+}
+
+bool WorkbenchDriver::PostKeyTo(int id, UINT vk) {
+    HWND window = TypingWindow(id);
+    if (!window) return false;
+    PostMessageW(window, WM_KEYDOWN, vk, 1);
+    PostMessageW(window, WM_KEYUP, vk, 0xC0000001);
+    return Sync();
+}
+
+bool WorkbenchDriver::PostCharsTo(int id, const std::string& text) {
+    HWND window = TypingWindow(id);
+    if (!window) return false;
+    for (wchar_t ch : Wide(text)) PostMessageW(window, WM_CHAR, ch, 1);
+    return Sync();
+}
+
+HWND WorkbenchDriver::FocusedWindow() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+LRESULT WorkbenchDriver::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return SendMessageW(GetDlgItem(window_, id), message, wParam, lParam);
+}
+
 void WorkbenchDriver::PostKey(UINT vk) {
     PostMessageW(window_, WM_KEYDOWN, vk, 1);
     PostMessageW(window_, WM_KEYUP, vk, 0xC0000001);

@@ -38,8 +38,20 @@ public:
     void Press(int x, int y);
     // Waits until a pop-up menu of the workbench is on the screen (shown) or gone.
     bool WaitForMenu(bool shown);
+    // Posts a press, a move with the button held and a release, then waits.
+    void Drag(int x0, int y0, int x1, int y1);
     void PostKey(UINT vk);
     void PostChar(wchar_t ch);
+    // Keys and characters typed into one of the workbench's windows (the edit of a combo
+    // box), as the keyboard sends them to the window with the focus; each waits.
+    bool PostKeyTo(int id, UINT vk);
+    bool PostCharsTo(int id, const std::string& text);
+    // The window that has the keyboard focus in the workbench.
+    HWND FocusedWindow() const;
+    // The window of that id, or the edit inside it when it is a combo box with one.
+    HWND TypingWindow(int id) const;
+    // A message sent to one of the workbench's windows (one whose arguments are numbers).
+    LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // Waits until the workbench has handled every message posted before and repainted.
     bool Sync(unsigned request = 0);
 

@@ -4,16 +4,20 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "cell_renderer.h"
+#include "registry/member_notes.h"
 #include "gallery_cell.h"
 #include "png_file.h"
 #include "tests/tools/workbench_driver.h"
 #include "tools/workbench/workbench_layout.h"
 #include "tools/common/visual_styles.h"
+#include "tools/workbench/workbench_fonts.h"
 #include "tools/workbench/workbench_protocol.h"
 
 namespace {
@@ -77,6 +81,13 @@ int DifferencesFromCell(const Screenshot& shot, const RECT& bounds, const galler
     return count;
 }
 
+// Whether a row of the inspector's property list starts with the text.
+bool PropertyListed(const WorkbenchDriver& workbench, const std::string& start) {
+    for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
+        if (line.compare(0, start.size(), start) == 0) return true;
+    return false;
+}
+
 // Keeps a screenshot in the test's folder of the build tree, for a person to look at.
 void KeepShot(const Screenshot& shot, const wchar_t* name) {
     if (shot.pixels.empty()) return;
@@ -108,9 +119,9 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         const Screenshot before = workbench.Shoot();
         ASSERT_FALSE(before.pixels.empty());
         ClickCentre("ToggleButton");
-        EXPECT_EQ("ToggleButton.Action()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.GotFocus()  |  "
-                  "Placard.MouseDown(10, 5)",
-                  workbench.StatusText());
+        EXPECT_EQ("Placard.MouseDown(10, 5)  |  ToggleButton.GotFocus()  |  "
+                  "ToggleButton.MouseDown(40, 12)  |  ToggleButton.Action()",
+              workbench.StatusText());
         const Screenshot after = workbench.Shoot();
         EXPECT_GT(after.Differences(before, r), 0);
         // Value is on now: the face inside the one bevel ring is the shadow colour.
@@ -123,9 +134,9 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         const Screenshot before = workbench.Shoot();
         ASSERT_FALSE(before.pixels.empty());
         ClickCentre("DisclosureTriangle");
-        EXPECT_EQ("DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()  |  ToggleButton.LostFocus()  |  "
-                  "ToggleButton.Action()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.GotFocus()",
-                  workbench.StatusText());
+        EXPECT_EQ("ToggleButton.GotFocus()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.Action()  |  "
+                  "ToggleButton.LostFocus()  |  DisclosureTriangle.GotFocus()  |  DisclosureTriangle.Action()",
+              workbench.StatusText());
         const Screenshot after = workbench.Shoot();
         EXPECT_GT(after.Differences(before, r), 0);
     }
@@ -137,17 +148,19 @@ TEST_F(WorkbenchTest, ClicksReachTheControlsAndChangeWhatTheyShow) {
         const POINT p = Centre("MenuButton");
         workbench.Press(p.x, p.y);
         ASSERT_TRUE(workbench.WaitForMenu(true));
-        EXPECT_EQ("MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  DisclosureTriangle.LostFocus()  |  "
-                  "DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()  |  ToggleButton.LostFocus()",
-                  workbench.StatusText());
+        EXPECT_EQ("ToggleButton.LostFocus()  |  DisclosureTriangle.GotFocus()  |  "
+                  "DisclosureTriangle.Action()  |  DisclosureTriangle.LostFocus()  |  "
+                  "MenuButton.GotFocus()  |  MenuButton.MouseDown(40, 12)",
+              workbench.StatusText());
         workbench.PostKey(VK_DOWN);
         workbench.PostKey(VK_DOWN);
         workbench.PostKey(VK_RETURN);
         ASSERT_TRUE(workbench.WaitForMenu(false));
         ASSERT_TRUE(workbench.Sync());
-        EXPECT_EQ("MenuButton.Action()  |  MenuButton.MouseDown(40, 12)  |  MenuButton.GotFocus()  |  "
-                  "DisclosureTriangle.LostFocus()  |  DisclosureTriangle.Action()  |  DisclosureTriangle.GotFocus()",
-                  workbench.StatusText());
+        EXPECT_EQ("DisclosureTriangle.GotFocus()  |  DisclosureTriangle.Action()  |  "
+                  "DisclosureTriangle.LostFocus()  |  MenuButton.GotFocus()  |  "
+                  "MenuButton.MouseDown(40, 12)  |  MenuButton.Action()",
+              workbench.StatusText());
     }
 }
 
@@ -157,15 +170,14 @@ TEST_F(WorkbenchTest, TabMovesFocusAndSpaceClicksTheFocusedButton) {
     EXPECT_EQ("PushButton.GotFocus()", workbench.StatusText());
     workbench.PostChar(L' ');
     ASSERT_TRUE(workbench.Sync());
-    EXPECT_EQ(
-        "PushButton.Action()  |  receiver.PerformAction  |  PushButton.MouseDown(40, 12)  |  PushButton.GotFocus()",
-        workbench.StatusText());
+    EXPECT_EQ("PushButton.GotFocus()  |  PushButton.MouseDown(40, 12)  |  receiver.PerformAction  |  "
+                  "PushButton.Action()",
+              workbench.StatusText());
     workbench.PostKey(VK_TAB);
     ASSERT_TRUE(workbench.Sync());
-    EXPECT_EQ(
-        "ToggleButton.GotFocus()  |  PushButton.LostFocus()  |  PushButton.Action()  |  receiver.PerformAction  |  "
-        "PushButton.MouseDown(40, 12)  |  PushButton.GotFocus()",
-        workbench.StatusText());
+    EXPECT_EQ("PushButton.GotFocus()  |  PushButton.MouseDown(40, 12)  |  receiver.PerformAction  |  "
+                  "PushButton.Action()  |  PushButton.LostFocus()  |  ToggleButton.GotFocus()",
+              workbench.StatusText());
 }
 
 // Properties changed through the inspector, each compared with the gallery's cell of the
@@ -191,10 +203,7 @@ TEST_F(WorkbenchTest, InspectorStoresPropertiesAndTheControlLooksLikeItsGalleryC
         ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, std::string(c.property) + " = "));
         ASSERT_TRUE(workbench.Choose(workbench::kValueId, c.value));
         ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
-        bool listed = false;
-        for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
-            listed = listed || line.compare(0, strlen(c.shown) + 4, std::string(c.shown) + "    ") == 0;
-        EXPECT_TRUE(listed) << c.shown;
+        EXPECT_TRUE(PropertyListed(workbench, std::string(c.shown) + "    ")) << c.shown;
         const Screenshot shot = workbench.Shoot();
         const workbench::WorkbenchItem& item = Item(c.item);
         EXPECT_EQ(0, DifferencesFromCell(shot, Bounds(c.item), GalleryCell(item.className, c.cellState)));
@@ -251,12 +260,12 @@ TEST_F(WorkbenchTest, InspectorCallsMethodsTakesTextsInAnEncodingAndTheLogKeepsT
         ASSERT_TRUE(std::regex_match(log[i], match, stamp)) << log[i];
         EXPECT_EQ(events[i], match[1].str());
     }
+    // The event line runs in the log's order.
+    EXPECT_EQ(std::string(events[0]) + "  |  " + events[1] + "  |  " + events[2] + "  |  " + events[3],
+              workbench.StatusText());
     // The inspector follows the control clicked last, with the value the click changed.
     EXPECT_EQ("ToggleButton", workbench.WindowText(workbench::kPickId));
-    bool toggled = false;
-    for (const std::string& line : workbench.ListItems(workbench::kPropertiesId))
-        toggled = toggled || line.compare(0, 13, "Value = True ") == 0;
-    EXPECT_TRUE(toggled);
+    EXPECT_TRUE(PropertyListed(workbench, "Value = True "));
 }
 
 // The look switch restarts the controls in the other look and back again, to the pixel.
@@ -279,6 +288,114 @@ TEST_F(WorkbenchTest, TheLookSwitchRestartsTheControlsInTheOtherLookAndBack) {
     ASSERT_EQ(2u, log.size());
     EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "off" : "on") + " --", log[0]);
     EXPECT_EQ(std::string("-- the controls restarted, visual styles ") + (tools::VisualStylesActive() ? "on" : "off") + " --", log[1]);
+}
+
+// The widest of the texts in the workbench's own font.
+int WidestInWorkbenchFont(const std::vector<std::string>& texts) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = workbench::UiFont();
+    HGDIOBJ previous = SelectObject(dc, font);
+    int widest = 0;
+    for (const std::string& text : texts) {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return widest;
+}
+
+// The inspector as a user types into it: another control empties the argument box; a
+// property picked selects its value, so that typing replaces it, and Return stores; the
+// pane beside says what the property or method does; no row or declaration is cut.
+TEST_F(WorkbenchTest, InspectorSelectsTheValueToTypeOverStoresOnReturnAndDescribesTheSelection) {
+    ASSERT_TRUE(workbench.Choose(workbench::kPickId, "MenuButton"));
+    ASSERT_TRUE(workbench.Type(workbench::kArgumentsId, "0"));
+    ASSERT_TRUE(workbench.Choose(workbench::kMethodId, "List(row As Integer) As String"));
+    EXPECT_EQ(member_notes::NoteOf("BevelButton", member_notes::Kind::Method, "List"),
+              workbench.WindowText(workbench::kDescriptionId));
+    // Return in the argument box calls.
+    ASSERT_TRUE(workbench.PostKeyTo(workbench::kArgumentsId, VK_RETURN));
+    EXPECT_EQ("List returned \"First\"", workbench.WindowText(workbench::kOutcomeId));
+    // No declaration is cut in the method list, nor any row of the property list.
+    std::vector<std::string> declarations;
+    for (const char* d : {"addActionNotificationReceiver(receiver As actionNotificationReceiver)",
+                          "InsertRow(row As Integer, text As String)"})
+        declarations.push_back(d);
+    EXPECT_GE(workbench.Send(workbench::kMethodId, CB_GETDROPPEDWIDTH), WidestInWorkbenchFont(declarations));
+    EXPECT_GE(workbench.Send(workbench::kPropertiesId, LB_GETHORIZONTALEXTENT),
+              WidestInWorkbenchFont(workbench.ListItems(workbench::kPropertiesId)));
+
+    ASSERT_TRUE(workbench.Choose(workbench::kPickId, "PushButton"));
+    EXPECT_EQ("", workbench.WindowText(workbench::kArgumentsId));
+    ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, "Caption = "));
+    EXPECT_EQ(member_notes::NoteOf("BevelButton", member_notes::Kind::Property, "Caption"),
+              workbench.WindowText(workbench::kDescriptionId));
+    EXPECT_EQ(workbench.TypingWindow(workbench::kValueId), workbench.FocusedWindow());
+    ASSERT_TRUE(workbench.PostCharsTo(workbench::kValueId, "Go"));
+    EXPECT_EQ("Go", workbench.WindowText(workbench::kValueId));
+    ASSERT_TRUE(workbench.PostKeyTo(workbench::kValueId, VK_RETURN));
+    EXPECT_EQ("Caption = \"Go\"", workbench.WindowText(workbench::kOutcomeId));
+    EXPECT_TRUE(PropertyListed(workbench, "Caption = \"Go\" "));
+}
+
+// With the check box on, every MouseDown handler answers True: the host then sends the
+// drags and the release, and the bevel button leaves the press to the handlers.
+TEST_F(WorkbenchTest, MouseDownAnsweringTrueBringsMouseDragAndMouseUp) {
+    const RECT placard = Bounds("Placard");
+    ASSERT_TRUE(workbench.ClickButton(workbench::kMouseDownTrueId));
+    workbench.Drag(placard.left + 10, placard.top + 5, placard.left + 20, placard.top + 8);
+    EXPECT_EQ("Placard.MouseDown(10, 5)  |  Placard.MouseDrag(20, 8)  |  Placard.MouseUp(20, 8)", workbench.StatusText());
+    ClickCentre("ToggleButton");
+    EXPECT_EQ("Placard.MouseDown(10, 5)  |  Placard.MouseDrag(20, 8)  |  Placard.MouseUp(20, 8)  |  "
+              "ToggleButton.GotFocus()  |  ToggleButton.MouseDown(40, 12)  |  ToggleButton.MouseUp(40, 12)",
+              workbench.StatusText());
+    EXPECT_TRUE(PropertyListed(workbench, "Value = False ")) << "the handler took the press over: no toggle";
+    ASSERT_TRUE(workbench.ClickButton(workbench::kMouseDownTrueId));
+    workbench.Drag(placard.left + 10, placard.top + 5, placard.left + 20, placard.top + 8);
+    // Unchecked: the placard's press ends with its mouse down.
+    EXPECT_EQ("Placard.MouseDrag(20, 8)  |  Placard.MouseUp(20, 8)  |  ToggleButton.GotFocus()  |  "
+              "ToggleButton.MouseDown(40, 12)  |  ToggleButton.MouseUp(40, 12)  |  Placard.MouseDown(10, 5)",
+              workbench.StatusText());
+}
+
+// A switch of look restarts the controls with every value stored before stored again, the
+// same control, property and method picked, and the MouseDown answer kept.
+TEST_F(WorkbenchTest, TheLookSwitchKeepsStoredValuesAndWhatWasPicked) {
+    ASSERT_TRUE(workbench.Choose(workbench::kPickId, "Placard"));
+    ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, "Value = "));
+    ASSERT_TRUE(workbench.Choose(workbench::kValueId, "True"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
+    ASSERT_TRUE(workbench.Choose(workbench::kPickId, "MenuButton"));
+    ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, "Caption = "));
+    ASSERT_TRUE(workbench.Type(workbench::kValueId, "Kept"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
+    ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, "Bevel = "));
+    ASSERT_TRUE(workbench.Choose(workbench::kValueId, "2 ThreeRings"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kStoreId));
+    ASSERT_TRUE(workbench.Choose(workbench::kMethodId, "List(row As Integer) As String"));
+    ASSERT_TRUE(workbench.Type(workbench::kArgumentsId, "1"));
+    ASSERT_TRUE(workbench.ClickButton(workbench::kMouseDownTrueId));
+    const Screenshot before = workbench.Shoot();
+
+    ASSERT_TRUE(workbench.ClickButton(workbench::kThemedId));
+    const Screenshot after = workbench.Shoot();
+    EXPECT_EQ("MenuButton", workbench.WindowText(workbench::kPickId));
+    const std::vector<std::string> rows = workbench.ListItems(workbench::kPropertiesId);
+    const LRESULT selected = workbench.Send(workbench::kPropertiesId, LB_GETCURSEL);
+    ASSERT_TRUE(selected >= 0 && static_cast<size_t>(selected) < rows.size());
+    EXPECT_EQ(0u, rows[selected].find("Bevel = 2 (ThreeRings)"));
+    EXPECT_TRUE(PropertyListed(workbench, "Caption = \"Kept\" "));
+    EXPECT_EQ("List(row As Integer) As String", workbench.WindowText(workbench::kMethodId));
+    EXPECT_EQ("1", workbench.WindowText(workbench::kArgumentsId));
+    // The placard is still dark, in both looks alike.
+    EXPECT_EQ(0, after.Differences(before, Bounds("Placard")));
+    ClickCentre("Placard");
+    ASSERT_TRUE(workbench.Choose(workbench::kPropertiesId, "Value = "));
+    EXPECT_EQ("True", workbench.WindowText(workbench::kValueId));
+    EXPECT_EQ("Placard.MouseDown(32, 20)  |  Placard.MouseUp(32, 20)", workbench.StatusText());
 }
 
 }  // namespace

@@ -5,22 +5,19 @@
 #include "gallery_cell.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
+#include "harness/value_types.h"
 #include "registry/class_notes.h"
+#include "registry/member_notes.h"
 
 namespace reference {
 namespace {
 
-bool SameText(const std::string& a, const char* b) { return _stricmp(a.c_str(), b) == 0; }
-
 // The default as the getter reports it, in the host language's spelling.
 std::string ReadDefault(harness::EmulatedHost& host, harness::PlacedControl& control, const PropertyReference& p) {
-    if (SameText(p.type, "Integer")) {
-        const int32_t value = control.GetInteger(p.name);
-        std::string text = std::to_string(value);
-        return text;
-    }
-    if (SameText(p.type, "Boolean")) return control.GetBoolean(p.name) ? "True" : "False";
-    if (SameText(p.type, "String")) {
+    const harness::ValueType type = harness::TypeOf(p.type.c_str());
+    if (type == harness::ValueType::Integer) return std::to_string(control.GetInteger(p.name));
+    if (type == harness::ValueType::Boolean) return control.GetBoolean(p.name) ? "True" : "False";
+    if (type == harness::ValueType::String) {
         HostString s = control.GetString(p.name);
         if (!s) return "(none)";
         const std::string text = "\"" + host.Bytes(s) + "\"";
@@ -33,11 +30,20 @@ std::string ReadDefault(harness::EmulatedHost& host, harness::PlacedControl& con
     return "(set)";
 }
 
+// What the class's table of member notes says of one member; empty when it says nothing.
+std::string NoteOf(const std::string& className, member_notes::Kind kind, const std::string& name) {
+    const char* note = member_notes::NoteOf(className.c_str(), kind, name.c_str());
+    return note ? note : "";
+}
+
 PropertyReference PropertyOf(const char* className, const PropertyEntry& row) {
     PropertyReference p;
     p.group = row.group ? row.group : "";
     p.name = row.name ? row.name : "";
     p.type = row.type ? row.type : "";
+    const char* typeName = harness::TypeName(harness::TypeOf(row.type));
+    p.typeName = typeName ? typeName : p.type;
+    p.description = NoteOf(className, member_notes::Kind::Property, p.name);
     p.hostRedraws = (row.flags & 1) != 0;
     p.readByFunction = row.getter != DIRECT_ACCESS;
     p.writtenByFunction = row.setter != DIRECT_ACCESS;
@@ -52,6 +58,7 @@ void AddNotes(ClassReference& c) {
         if (c.name != note.className) continue;
         c.purpose = note.purpose;
         c.behaviour = note.behaviour;
+        c.example = note.example;
     }
 }
 
@@ -83,9 +90,15 @@ std::vector<ClassReference> ReadReference() {
         c.paletteIcon2 = d->paletteIcon2;
         c.interfaces = d->interfaces ? d->interfaces : "";
         for (uint32_t i = 0; i < d->propertyCount; ++i) c.properties.push_back(PropertyOf(d->name, d->properties[i]));
-        for (uint32_t i = 0; i < d->eventCount; ++i) c.events.push_back(d->events[i].declaration);
-        for (uint32_t i = 0; i < d->methodCount; ++i)
-            c.methods.push_back({d->methods[i].declaration, d->methods[i].assignFunction != nullptr});
+        for (uint32_t i = 0; i < d->eventCount; ++i) {
+            const std::string e = d->events[i].declaration;
+            c.events.push_back({e, NoteOf(c.name, member_notes::Kind::Event, DeclaredName(e))});
+        }
+        for (uint32_t i = 0; i < d->methodCount; ++i) {
+            const std::string m = d->methods[i].declaration;
+            c.methods.push_back({m, d->methods[i].assignFunction != nullptr,
+                                 NoteOf(c.name, member_notes::Kind::Method, DeclaredName(m))});
+        }
         for (uint32_t i = 0; i < d->attributeCount; ++i)
             c.attributes.push_back({d->attributes[i].name ? d->attributes[i].name : "",
                                     d->attributes[i].value ? d->attributes[i].value : ""});
@@ -101,6 +114,8 @@ std::vector<ClassReference> ReadReference() {
     }
     return classes;
 }
+
+std::string DeclaredName(const std::string& declaration) { return declaration.substr(0, declaration.find_first_of("( ")); }
 
 const named_values::NamedValue* NamedValueOf(const PropertyReference& property, int32_t value) {
     for (const named_values::NamedValue& v : property.values)

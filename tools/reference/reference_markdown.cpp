@@ -1,11 +1,8 @@
 #include "reference_pages.h"
 
 #include <stdio.h>
-#include <stdlib.h>
 
 #include <sstream>
-
-#include "cell_crops.h"
 
 namespace reference {
 namespace {
@@ -23,12 +20,14 @@ std::string Hex(uint32_t value) {
     return text;
 }
 
-// GitHub's anchor of a heading that is one identifier.
+// GitHub's anchor of a heading of words: lower case, a hyphen for each space.
 std::string Anchor(const std::string& heading) {
     std::string out;
-    for (char c : heading) out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (char c : heading) out += c == ' ' ? '-' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return out;
 }
+
+const char kDevelopers[] = "For plugin developers";
 
 std::string Access(const PropertyReference& p) {
     return std::string(p.readByFunction ? "getter" : "direct") + " / " + (p.writtenByFunction ? "setter" : "direct");
@@ -45,66 +44,44 @@ std::string Values(const PropertyReference& p) {
 
 }  // namespace
 
-std::string CellImage(const char* lookName, const CellReference& cell) {
-    return "cells/" + gallery::CropFileName(lookName, cell.index);
-}
-
-std::string DefaultText(const PropertyReference& property) {
-    if (property.enumCount == 0) return property.defaultValue;
-    const named_values::NamedValue* named = NamedValueOf(property, atoi(property.defaultValue.c_str()));
-    return named ? property.defaultValue + " (" + named->name + ")" : property.defaultValue;
-}
-
 std::string MarkdownReference(const std::vector<ClassReference>& classes) {
     std::ostringstream md;
-    md << "# ClassicControls reference\n\n"
-       << "The ten control classes of `ClassicControls.dll`, read from the library itself: each class's definition "
-          "records as the host receives them when the library registers, and the defaults a freshly placed control "
-          "reports (the emulated host's default caption is \"Untitled\" and its default font \"System\"; a real "
-          "host gives its own). The pictures are the gallery's cells, classic look on the left, themed on the "
-          "right; each shows the control at actual size and magnified. The whole contact sheets are in the "
-          "[gallery](../gallery/index.html).\n\n"
-       << "## Contents\n\n";
+    md << "# ClassicControls reference\n\n" << kIntroduction << " The whole contact sheets are in the "
+       << "[gallery](../gallery/index.html).\n\n## Contents\n\n";
     for (const ClassReference& c : classes) md << "- [" << c.name << "](#" << Anchor(c.name) << "): " << c.purpose << "\n";
+    md << "- [" << kDevelopers << "](#" << Anchor(kDevelopers) << "): what each class registers with the host\n";
     for (const ClassReference& c : classes) {
-        md << "\n## " << c.name << "\n\n" << c.purpose << "\n\n" << c.behaviour << "\n\n"
-           << "| class flags | instance data | default size | palette icons | interfaces |\n|---|---|---|---|---|\n"
-           << "| " << Hex(c.flags) << " | " << c.dataSize << " bytes | " << c.defaultWidth << " x " << c.defaultHeight
-           << " | " << c.paletteIcon1 << ", " << c.paletteIcon2 << " | "
-           << (c.interfaces.empty() ? "none" : "`" + c.interfaces + "`") << " |\n\n";
+        md << "\n## " << c.name << "\n\n**" << c.purpose << "**\n\n" << c.behaviour << "\n\n" << PlacedText(c)
+           << "\n\n### Example\n\n```\n" << c.example << "\n```\n\n";
 
         md << "### Properties\n\n";
         if (c.properties.empty()) md << "None.\n\n";
         else {
-            md << "| group | property | type | default | read / write | host redraws | values |\n"
-               << "|---|---|---|---|---|---|---|\n";
-            for (const PropertyReference& p : c.properties)
-                md << "| " << Cell(p.group) << " | `" << p.name << "` | " << p.type << " | " << Cell(DefaultText(p))
-                   << " | " << Access(p) << " | " << (p.hostRedraws ? "yes" : "no") << " | " << Values(p) << " |\n";
+            md << "| group | property | type | default | what it does |\n|---|---|---|---|---|\n";
+            for (const PropertyReference& p : c.properties) {
+                std::string text = p.description;
+                const std::string values = Values(p);
+                if (!values.empty()) text += "<br>" + values;
+                md << "| " << Cell(p.group) << " | `" << p.name << "` | " << p.typeName << " | " << Cell(DefaultText(p))
+                   << " | " << Cell(text) << " |\n";
+            }
             md << "\n";
         }
 
         md << "### Events\n\n";
         if (c.events.empty()) md << "None.\n\n";
         else {
-            md << "| event |\n|---|\n";
-            for (const std::string& e : c.events) md << "| `" << Cell(e) << "` |\n";
+            md << "| event | when it fires |\n|---|---|\n";
+            for (const EventReference& e : c.events) md << "| `" << Cell(e.declaration) << "` | " << Cell(e.description) << " |\n";
             md << "\n";
         }
 
         md << "### Methods\n\n";
         if (c.methods.empty()) md << "None.\n\n";
         else {
-            md << "| method | use |\n|---|---|\n";
+            md << "| method | what it does |\n|---|---|\n";
             for (const MethodReference& m : c.methods)
-                md << "| `" << Cell(m.declaration) << "` | " << (m.assignable ? "read and assign" : "call") << " |\n";
-            md << "\n";
-        }
-
-        if (!c.attributes.empty()) {
-            md << "### Attributes\n\n| attribute | value |\n|---|---|\n";
-            for (const AttributeReference& a : c.attributes)
-                md << "| `" << Cell(a.name) << "` | " << Cell(a.value) << " |\n";
+                md << "| `" << Cell(m.declaration) << "` | " << Cell(m.description) << " |\n";
             md << "\n";
         }
 
@@ -116,6 +93,23 @@ std::string MarkdownReference(const std::vector<ClassReference>& classes) {
                 md << "| " << Cell(cell.state) << " | ![" << Cell(cell.state) << ", classic](" << CellImage("classic", cell)
                    << ") | ![" << Cell(cell.state) << ", themed](" << CellImage("themed", cell) << ") |\n";
         }
+    }
+
+    md << "\n## " << kDevelopers << "\n\n" << kDeveloperIntroduction << "\n";
+    for (const ClassReference& c : classes) {
+        md << "\n### " << c.name << " records\n\n"
+           << "| class flags | instance data | palette icons | interfaces | attributes |\n|---|---|---|---|---|\n"
+           << "| " << Hex(c.flags) << " | " << c.dataSize << " bytes | " << c.paletteIcon1 << ", " << c.paletteIcon2
+           << " | " << (c.interfaces.empty() ? "none" : "`" + c.interfaces + "`") << " | ";
+        if (c.attributes.empty()) md << "none";
+        for (const AttributeReference& a : c.attributes) md << "`" << Cell(a.name) << "` = \"" << Cell(a.value) << "\" ";
+        md << " |\n";
+        if (c.properties.empty()) continue;
+        md << "\n| property row | type as recorded | read / write | host redraws | enumeration entries |\n"
+           << "|---|---|---|---|---|\n";
+        for (const PropertyReference& p : c.properties)
+            md << "| " << p.name << " | `" << p.type << "` | " << Access(p) << " | " << (p.hostRedraws ? "yes" : "no")
+               << " | " << p.enumCount << " |\n";
     }
     return md.str();
 }

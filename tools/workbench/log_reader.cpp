@@ -59,8 +59,8 @@ void LogReader::Take(harness::EmulatedHost& host, const std::vector<std::string>
         if (shown.empty()) continue;
         ++count_;
         stamped_.push_back(TimeStamp() + "  " + shown);
-        latest_.push_front(shown);
-        if (latest_.size() > shown_) latest_.pop_back();
+        latest_.push_back(shown);
+        if (latest_.size() > shown_) latest_.pop_front();
     }
     host.ClearLog();
 }

@@ -39,7 +39,8 @@ public:
     // Accelerator key of each control whose caption set one.
     const std::map<ControlInstance, int>& Accelerators() const { return accelerators_; }
 
-    // The latest events, newest first, as "Name.Event(args)" separated by "  |  ".
+    // The latest events, oldest first as in the event log, as "Name.Event(args)" separated
+    // by "  |  ".
     std::string Line() const;
     long EventCount() const { return count_; }
     // The events seen since the last call, oldest first, as "hh:mm:ss.mmm  Name.Event(args)".

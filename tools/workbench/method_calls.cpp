@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "harness/value_types.h"
+
 namespace workbench {
 namespace {
 
@@ -13,7 +15,7 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool IsType(const std::string& type, const char* name) { return _stricmp(type.c_str(), name) == 0; }
+bool IsType(const std::string& type, harness::ValueType wanted) { return harness::TypeOf(type.c_str()) == wanted; }
 
 // The arguments as the user typed them, one per parameter; the last takes the rest.
 std::vector<std::string> SplitArguments(const std::string& text, size_t count) {
@@ -85,16 +87,16 @@ bool CallMethod(harness::EmulatedHost& host, harness::PlacedControl& control, co
     for (size_t i = 0; i < signature.parameterTypes.size(); ++i) {
         const std::string& type = signature.parameterTypes[i];
         const std::string text = i < texts.size() ? texts[i] : "";
-        if (IsType(type, "Integer")) {
+        if (IsType(type, harness::ValueType::Integer)) {
             char* end = nullptr;
             words[i] = strtol(text.c_str(), &end, 10);
             if (text.empty() || *end != '\0') {
                 outcome = "argument " + std::to_string(i + 1) + " must be a number";
                 return false;
             }
-        } else if (IsType(type, "Boolean")) {
+        } else if (IsType(type, harness::ValueType::Boolean)) {
             words[i] = _stricmp(text.c_str(), "True") == 0 ? 1 : 0;
-        } else if (IsType(type, "String")) {
+        } else if (IsType(type, harness::ValueType::String)) {
             std::string bytes;
             if (!EncodeText(text, encoding, bytes)) {
                 outcome = std::string(encoding.label) + " cannot carry argument " + std::to_string(i + 1);
@@ -110,7 +112,7 @@ bool CallMethod(harness::EmulatedHost& host, harness::PlacedControl& control, co
     }
 
     const size_t count = signature.parameterTypes.size();
-    if (IsType(signature.resultType, "String")) {
+    if (IsType(signature.resultType, harness::ValueType::String)) {
         HostString result = count == 0   ? control.Call<HostString>(declaration)
                             : count == 1 ? control.Call<HostString>(declaration, words[0])
                                          : control.Call<HostString>(declaration, words[0], words[1]);

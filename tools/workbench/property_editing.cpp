@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "harness/value_types.h"
 #include "registry/named_values.h"
 #include "tools/common/wide_text.h"
 
@@ -68,10 +69,12 @@ const std::vector<BuiltInPicture>& BuiltInPictures() {
 }
 
 PropertyKind KindOf(const PropertyEntry& row) {
-    if (SameText(row.type, "Boolean")) return PropertyKind::Boolean;
-    if (SameText(row.type, "String")) return PropertyKind::Text;
-    if (SameText(row.type, "Integer")) return PropertyKind::Integer;
-    return PropertyKind::Picture;
+    switch (harness::TypeOf(row.type)) {
+        case harness::ValueType::Boolean: return PropertyKind::Boolean;
+        case harness::ValueType::String: return PropertyKind::Text;
+        case harness::ValueType::Integer: return PropertyKind::Integer;
+        default: return PropertyKind::Picture;
+    }
 }
 
 std::string NamedChoice(int32_t value, const char* name) { return std::to_string(value) + " " + name; }

@@ -9,7 +9,7 @@ const wchar_t kWindowClass[] = L"ClassicControlsWorkbench";
 const int kStatusId = 100;
 // The event log, a list box of time-stamped events, oldest first.
 const int kEventLogId = 101;
-// The inspector's windows.
+// The inspector's windows. Return in the value box stores, in the argument box calls.
 const int kPickId = 200;        // combo box: the controls by name
 const int kPropertiesId = 201;  // list box: "Name = value    (Type, Group)"
 const int kValueId = 202;       // combo box with an edit: the value to store
@@ -20,6 +20,8 @@ const int kArgumentsId = 206;   // edit: the arguments, separated by commas
 const int kCallId = 207;        // button: call the method
 const int kOutcomeId = 208;     // static: what the last store or call did
 const int kThemedId = 209;      // check box: visual styles on; a change restarts the controls
+const int kMouseDownTrueId = 210;  // check box: every MouseDown handler answers True
+const int kDescriptionId = 211;    // read-only edit: what the selected property or method does
 const wchar_t kSyncMessageName[] = L"ClassicControlsWorkbench.Sync";
 const wchar_t kSignalSwitch[] = L"--signal";
 

@@ -20,11 +20,11 @@ int64_t Height(const RECT& r) { return int64_t(r.bottom) - r.top; }
 
 FoldedBevel FoldBevel(int32_t bevel, int32_t buttonType) {
     switch (bevel) {
-    case Bevel::FoldedOneRing3:
-    case Bevel::FoldedOneRing5:
-    case Bevel::FoldedOneRing6:
+    case Bevel::OneRing3:
+    case Bevel::OneRing5:
+    case Bevel::OneRing6:
         return {Bevel::OneRing, buttonType};
-    case Bevel::FoldedToggle:
+    case Bevel::OneRingToggle:
         return {Bevel::OneRing, ButtonType::Toggle};
     default:
         return {bevel, buttonType};
@@ -98,7 +98,7 @@ POINT IconOrigin(const RECT& c, int32_t w, int32_t h, int32_t iconAlign, int32_t
     int64_t x = c.left + Half(Width(c) - w);
     int64_t y = c.top + Half(Height(c) - h);
     switch (iconAlign) {
-    case IconAlign::LeftAlias:
+    case IconAlign::FlushLeft:
     case IconAlign::Left: x = left; break;
     case IconAlign::Right: x = right; break;
     case IconAlign::Top: y = top; break;
@@ -131,7 +131,7 @@ POINT CaptionOrigin(const CaptionLayout& l) {
     if (!besideIcon) {
         switch (l.captionAlign) {
         case CaptionAlign::FlushLeft:
-        case CaptionAlign::FlushLeftAlias: tx = c.left + int64_t(l.captionDelta); break;
+        case CaptionAlign::Left: tx = c.left + int64_t(l.captionDelta); break;
         case CaptionAlign::FlushRight: tx = c.right - int64_t(l.textWidth) - l.captionDelta; break;
         default: break;  // CaptionAlign::Center and every other value
         }

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Loads each page from disk in headless Chromium and checks it as a reader would see it:
-no console error and no failed load, every image loaded (naturalWidth > 0), every in-page
-link (href="#...") resolving to an element of that id or name, and every link to another
-file beside the page naming a file that is there. Keeps a full-page screenshot
-of each page in the screenshot folder.
+"""Loads each page from disk in headless Chromium and checks it as a reader would see it,
+in a window 800 and one 1280 pixels wide: no console error and no failed load, every
+image loaded (naturalWidth > 0), every in-page link (href="#...") resolving to an element
+of that id or name, every link to another file beside the page naming a file that is
+there, and nothing wider than the window (the page never scrolls sideways). A page with a
+"side by side" switch (a check box of id "side") is also checked with it on: at 1280
+pixels every contact sheet lies within the window's width. Keeps a full-page screenshot
+of each page at each width in the screenshot folder.
 
     check_pages.py <screenshot folder> <page.html>...
 
@@ -32,8 +35,23 @@ PAGE_FACTS = r"""(() => {
   return JSON.stringify({images: document.images.length, brokenImages: images, files: files,
                          links: document.querySelectorAll('a[href^="#"]').length, brokenLinks: links,
                          width: document.documentElement.scrollWidth,
-                         height: document.documentElement.scrollHeight});
+                         viewport: window.innerWidth,
+                         height: document.documentElement.scrollHeight,
+                         hasSideBySide: !!document.getElementById('side')});
 })()"""
+
+# Switches the page's "side by side" on and reports where each contact sheet lies.
+SIDE_BY_SIDE = r"""(() => {
+  const box = document.getElementById('side');
+  box.checked = true;
+  box.dispatchEvent(new Event('change'));
+  const sheets = [...document.querySelectorAll('.sheet img')].map(i => {
+      const r = i.getBoundingClientRect(); return {src: i.getAttribute('src'), left: r.left, right: r.right, top: r.top}; });
+  return JSON.stringify({sheets: sheets, width: document.documentElement.scrollWidth, viewport: window.innerWidth});
+})()"""
+
+WIDTHS = (800, 1280)
+SIDE_BY_SIDE_WIDTH = 1280
 
 
 class Browser:
@@ -130,25 +148,45 @@ def errors_of(events, session):
     return errors
 
 
-def check_page(browser, path, shot):
+def evaluate(browser, expression, session):
+    return json.loads(browser.call("Runtime.evaluate", {"expression": expression, "returnByValue": True},
+                                   session)["result"]["value"])
+
+
+def check_page(browser, path, shot, width):
     target = browser.call("Target.createTarget", {"url": "about:blank"})["targetId"]
     session = browser.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
     for domain in ("Page", "Runtime", "Log", "Network"):
         browser.call(domain + ".enable", session=session)
     browser.call("Emulation.setDeviceMetricsOverride",
-                 {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False}, session)
+                 {"width": width, "height": 900, "deviceScaleFactor": 1, "mobile": False}, session)
     browser.call("Page.navigate", {"url": "file://" + os.path.abspath(path)}, session)
     browser.wait_for("Page.loadEventFired", session)
-    facts = json.loads(browser.call("Runtime.evaluate", {"expression": PAGE_FACTS, "returnByValue": True},
-                                    session)["result"]["value"])
+    facts = evaluate(browser, PAGE_FACTS, session)
     problems = errors_of(browser.events, session)
     problems += ["image not loaded: %s" % src for src in facts["brokenImages"]]
     problems += ["link to no anchor: %s" % href for href in facts["brokenLinks"]]
     folder = os.path.dirname(os.path.abspath(path))
     problems += ["link to no file: %s" % href for href in facts["files"]
                  if not os.path.exists(os.path.join(folder, href.split("#")[0]))]
+    if facts["width"] > facts["viewport"]:
+        problems.append("scrolls sideways: %d pixels wide in a window of %d" % (facts["width"], facts["viewport"]))
+    if facts["hasSideBySide"] and width == SIDE_BY_SIDE_WIDTH:
+        side = evaluate(browser, SIDE_BY_SIDE, session)
+        if side["width"] > side["viewport"]:
+            problems.append("side by side scrolls sideways: %d pixels wide" % side["width"])
+        tops = set(round(sheet["top"]) for sheet in side["sheets"])
+        for sheet in side["sheets"]:
+            if sheet["left"] < 0 or sheet["right"] > side["viewport"]:
+                problems.append("side by side: sheet %s lies outside the window (%d to %d)"
+                                % (sheet["src"], sheet["left"], sheet["right"]))
+        if len(side["sheets"]) > 1 and len(tops) > 1:
+            problems.append("side by side: the sheets are not beside each other")
+        # The screenshot shows the page as it was loaded.
+        browser.call("Page.reload", {}, session)
+        browser.wait_for("Page.loadEventFired", session)
     browser.call("Emulation.setDeviceMetricsOverride",
-                 {"width": max(1280, facts["width"]), "height": min(facts["height"], 16000),
+                 {"width": width, "height": min(facts["height"], 16000),
                   "deviceScaleFactor": 1, "mobile": False}, session)
     png = browser.call("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True}, session)["data"]
     with open(shot, "wb") as f:
@@ -173,13 +211,14 @@ def main():
                     failed = True
                     continue
                 name = os.path.basename(os.path.dirname(os.path.abspath(page))) or "page"
-                shot = os.path.join(shots, name + ".png")
-                facts, problems = check_page(browser, page, shot)
-                print("%s: %d images, %d in-page links, %d problems; screenshot %s"
-                      % (page, facts["images"], facts["links"], len(problems), shot))
-                for problem in problems:
-                    print("  " + problem)
-                failed = failed or bool(problems)
+                for width in WIDTHS:
+                    shot = os.path.join(shots, "%s-%d.png" % (name, width))
+                    facts, problems = check_page(browser, page, shot, width)
+                    print("%s at %d pixels: %d images, %d in-page links, %d problems; screenshot %s"
+                          % (page, width, facts["images"], facts["links"], len(problems), shot))
+                    for problem in problems:
+                        print("  " + problem)
+                    failed = failed or bool(problems)
         finally:
             browser.close()
     sys.exit(1 if failed else 0)
