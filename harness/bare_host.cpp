@@ -1,8 +1,12 @@
 #include "harness/bare_host.h"
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
+
+#include <cstddef>
+
+#include "harness/entry_table.h"
+#include "text/host_encoding.h"
 
 namespace harness {
 namespace {
@@ -11,83 +15,65 @@ BareHost* g_registering = nullptr;  // the host whose plugin copy is being enter
 int g_liveHosts = 0;
 int g_copies = 0;
 
-std::string LibraryPath() {
-    if (const char* path = getenv("CLASSIC_PLUGIN_PATH")) return path;
-    char exe[MAX_PATH] = {0};
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string dir(exe);
-    const size_t slash = dir.find_last_of("\\/");
-    return (slash == std::string::npos ? std::string() : dir.substr(0, slash + 1)) + "ClassicControls.dll";
-}
-
-// ---- Strings and objects: counted records, freed at zero ----------------------------------
-
-HostStringRecord* NewRecord(const char* bytes, size_t length, uint32_t encoding) {
-    auto* record = new HostStringRecord();
-    record->refCount = 1;
-    record->capacity = static_cast<uint32_t>(length + 2);
-    record->length = static_cast<uint32_t>(length);
-    record->encoding = encoding;
-    record->buffer = new uint8_t[length + 2];
-    record->buffer[0] = static_cast<uint8_t>(length > 255 ? 255 : length);
-    memcpy(record->buffer + 1, bytes, length);
-    record->buffer[length + 1] = 0;
-    return record;
-}
-
-void Unlock(HostStringRecord* record) {
-    if (record && --record->refCount == 0) {
-        delete[] record->buffer;
-        delete record;
-    }
-}
-
 BareControl* Control(ControlInstance instance) { return *static_cast<BareControl**>(instance); }
 
-void QORA_CALL LockString(HostString s) {
-    if (s) ++static_cast<HostStringRecord*>(s)->refCount;
+HostStringRecord* Record(HostString s) { return static_cast<HostStringRecord*>(s); }
+
+void Unlock(HostStringRecord* record) {
+    if (record && --record->refCount == 0) FreeStringRecord(record);
 }
-void QORA_CALL UnlockString(HostString s) { Unlock(static_cast<HostStringRecord*>(s)); }
-void QORA_CALL LockObject(HostObject o) {
+
+// The host-language method "Ticks() as Integer".
+int32_t QORA_CALL TicksMethod() { return 0; }
+
+// ---- The entries, each named as the host names it (host/host_entry_list.h) -------------------
+
+namespace entries {
+
+// Strings and objects: counted records, freed at zero.
+void QORA_CALL QORALockString(HostString s) {
+    if (s) ++Record(s)->refCount;
+}
+void QORA_CALL QORAUnlockString(HostString s) { Unlock(Record(s)); }
+void QORA_CALL QORALockObject(HostObject o) {
     if (o) ++static_cast<HostObjectRecord*>(o)->refCount;
 }
-void QORA_CALL UnlockObject(HostObject o) {
+void QORA_CALL QORAUnlockObject(HostObject o) {
     if (o) --static_cast<HostObjectRecord*>(o)->refCount;
 }
 const char* QORA_CALL StringGetCString(HostString s) {
-    return s ? reinterpret_cast<const char*>(static_cast<HostStringRecord*>(s)->buffer + 1) : nullptr;
+    return s ? reinterpret_cast<const char*>(Record(s)->buffer + 1) : nullptr;
 }
-uint32_t QORA_CALL GetStringEncoding(HostString s) { return s ? static_cast<HostStringRecord*>(s)->encoding : 0; }
+uint32_t QORA_CALL QORAGetStringEncoding(HostString s) { return s ? Record(s)->encoding : 0; }
 // No constants in this host: the value is a fresh copy of the text.
-HostString QORA_CALL InterpretConstantValue(HostString s) {
+HostString QORA_CALL PluginInterpretConstantValue(HostString s) {
     if (!s) return nullptr;
-    auto* record = static_cast<HostStringRecord*>(s);
-    return NewRecord(reinterpret_cast<const char*>(record->buffer + 1), record->length, record->encoding);
+    const HostStringRecord* record = Record(s);
+    return NewStringRecord(std::string(reinterpret_cast<const char*>(record->buffer + 1), record->length),
+                           record->encoding);
 }
-HostString QORA_CALL DefaultControlFont() { return NewRecord("System", 6, 0x08000100); }
-HostString QORA_CALL DefaultControlCaption() { return NewRecord("Untitled", 8, 0x08000100); }
-int32_t QORA_CALL DefaultControlFontSize() { return 0; }
-double QORA_CALL GetQXVersion() { return 2019.0; }
-int32_t QORA_CALL GetWin32Charset() { return 0; }
+HostString QORA_CALL PluginDefaultControlFont() { return NewStringRecord("System", text::EncodingUtf8); }
+HostString QORA_CALL PluginDefaultControlCaption() { return NewStringRecord("Untitled", text::EncodingUtf8); }
+int32_t QORA_CALL PluginDefaultControlFontSize() { return 0; }
+double QORA_CALL QORAGetQXVersion() { return 2019.0; }
+int32_t QORA_CALL QORAGetWin32Charset() { return 0; }
 
-// ---- Controls and graphics ------------------------------------------------------------------
-
+// Controls and graphics.
 void QORA_CALL GetControlBounds(ControlInstance instance, HostRect* bounds) {
     if (bounds) *bounds = Control(instance)->bounds;
 }
 int32_t QORA_CALL GetControlVisible(ControlInstance) { return 1; }
 int32_t QORA_CALL GetTabPanelVisible(ControlInstance) { return 1; }
-HostBoolean QORA_CALL GetControlEnabled(ControlInstance) { return 1; }
+HostBoolean QORA_CALL QORAGetControlEnabled(ControlInstance) { return 1; }
 void* QORA_CALL GetEventInstance(ControlInstance, uint32_t) { return nullptr; }
-HDC QORA_CALL GraphicsDC(HostGraphics g) {
-    return g ? reinterpret_cast<BareGraphics*>(g)->Dc() : nullptr;
-}
-void QORA_CALL GetGraphicsOrigin(HostGraphics, int32_t* x, int32_t* y) {
+HDC QORA_CALL QORAGraphicsDC(HostGraphics g) { return g ? reinterpret_cast<BareGraphics*>(g)->Dc() : nullptr; }
+void QORA_CALL QORAGetGraphicsOrigin(HostGraphics, int32_t* x, int32_t* y) {
     if (x) *x = 0;
     if (y) *y = 0;
 }
-void QORA_CALL InvalidateControl(ControlInstance) {}
-HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
+void QORA_CALL QORAInvalidateControl(ControlInstance) {}
+// Drawing at once (a click) goes to the host's one surface for it.
+HostGraphics QORA_CALL QORAGetControlGraphics(ControlInstance instance) {
     BareControl* control = Control(instance);
     return control->Host().AtOnceGraphics(control->bounds);
 }
@@ -96,64 +82,36 @@ void QORA_CALL PerformAction(HostObject) {}
 void* QORA_CALL GetInterfaceRoutine(HostObject o, const char*, const char* routine) {
     return o && routine && strcmp(routine, "PerformAction") == 0 ? reinterpret_cast<void*>(PerformAction) : nullptr;
 }
-HWND QORA_CALL GetControlHandle(ControlInstance instance) { return Control(instance)->Host().Window(); }
-HWND QORA_CALL GetWindowHandle(HostObject window) {
+HWND QORA_CALL QORAGetControlHandle(ControlInstance instance) { return Control(instance)->Host().Window(); }
+HWND QORA_CALL QORAGetWindowHandle(HostObject window) {
     return window ? static_cast<HostObjectRecord*>(window)->hwnd : nullptr;
 }
-void QORA_CALL SetAccelerator(ControlInstance, HostString) {}
-int32_t QORA_CALL TicksMethod() { return 0; }
-void* QORA_CALL LoadGlobalMethod(const char*, const char* declaration) {
+void QORA_CALL QORASetAccelerator(ControlInstance, HostString) {}
+void* QORA_CALL QORALoadGlobalMethod(const char*, const char* declaration) {
     return declaration && strcmp(declaration, "Ticks() as Integer") == 0 ? reinterpret_cast<void*>(TicksMethod)
                                                                           : nullptr;
 }
-void QORA_CALL RegisterControl(ControlDefinition* definition) {
+void QORA_CALL PluginRegisterControl(ControlDefinition* definition) {
     if (g_registering) g_registering->OnRegister(definition);
 }
 void QORA_CALL RegisterPluginVersion(int32_t) {}
 
-struct Entry {
-    const char* name;
-    void* address;
-};
+// Not offered: this host has no pictures, host windows or exceptions, so the plugin is
+// answered as by a host that lacks these entries.
+const std::nullptr_t lockPictureDescription = nullptr;
+const std::nullptr_t unlockPictureDescription = nullptr;
+const std::nullptr_t drawPicturePrimitive = nullptr;
+const std::nullptr_t getControlWindow = nullptr;
+const std::nullptr_t PluginNewInstance = nullptr;
+const std::nullptr_t RuntimeRaiseException = nullptr;
 
-#define ENTRY(name, fn) {name, reinterpret_cast<void*>(fn)}
-const Entry kEntries[] = {
-    ENTRY("PluginRegisterControl", RegisterControl),
-    ENTRY("RegisterPluginVersion", RegisterPluginVersion),
-    ENTRY("QORAGetQXVersion", GetQXVersion),
-    ENTRY("StringGetCString", StringGetCString),
-    ENTRY("PluginInterpretConstantValue", InterpretConstantValue),
-    ENTRY("PluginDefaultControlFont", DefaultControlFont),
-    ENTRY("PluginDefaultControlCaption", DefaultControlCaption),
-    ENTRY("PluginDefaultControlFontSize", DefaultControlFontSize),
-    ENTRY("QORALockObject", LockObject),
-    ENTRY("QORAUnlockObject", UnlockObject),
-    ENTRY("QORALockString", LockString),
-    ENTRY("QORAUnlockString", UnlockString),
-    ENTRY("GetEventInstance", GetEventInstance),
-    ENTRY("GetControlBounds", GetControlBounds),
-    ENTRY("GetControlVisible", GetControlVisible),
-    ENTRY("QORAGetControlEnabled", GetControlEnabled),
-    ENTRY("QORAGetWin32Charset", GetWin32Charset),
-    ENTRY("QORAGraphicsDC", GraphicsDC),
-    ENTRY("QORAInvalidateControl", InvalidateControl),
-    ENTRY("QORASetAccelerator", SetAccelerator),
-    ENTRY("GetTabPanelVisible", GetTabPanelVisible),
-    ENTRY("QORAGetControlHandle", GetControlHandle),
-    ENTRY("QORAGetWindowHandle", GetWindowHandle),
-    ENTRY("QORAGetStringEncoding", GetStringEncoding),
-    ENTRY("QORALoadGlobalMethod", LoadGlobalMethod),
-    ENTRY("QORAGetGraphicsOrigin", GetGraphicsOrigin),
-    ENTRY("QORAGetControlGraphics", GetControlGraphics),
-    ENTRY("GetInterfaceRoutine", GetInterfaceRoutine),
-};
-#undef ENTRY
+}  // namespace entries
 
-void* QORA_CALL Resolve(const char* name) {
-    for (const Entry& entry : kEntries)
-        if (name && strcmp(entry.name, name) == 0) return entry.address;
-    return nullptr;
-}
+#define ROW(name, result, params, args, fallback) HARNESS_ENTRY_ROW(entries, name, result, params),
+const NamedEntry kEntries[] = {HOST_ENTRIES(ROW)};
+#undef ROW
+
+void* QORA_CALL Resolve(const char* name) { return FindEntry(kEntries, name); }
 
 }  // namespace
 
@@ -213,7 +171,7 @@ BareHost::BareHost(std::function<void(HMODULE)> beforeEntry) {
                               GetModuleHandleA(nullptr), nullptr);
     windowObject_.hwnd = window_;
 
-    std::string path = LibraryPath();
+    std::string path = PluginLibraryPath();
     if (GetModuleHandleA(path.c_str())) {
         // Another host holds the library: this one gets a copy, with state of its own.
         char directory[MAX_PATH] = {0};
@@ -284,11 +242,9 @@ void BareHost::Remove(BareControl& control) {
         }
 }
 
-HostString BareHost::NewString(const std::string& bytes, uint32_t encoding) {
-    return NewRecord(bytes.data(), bytes.size(), encoding);
-}
+HostString BareHost::NewString(const std::string& bytes, uint32_t encoding) { return NewStringRecord(bytes, encoding); }
 
-void BareHost::Release(HostString s) { Unlock(static_cast<HostStringRecord*>(s)); }
+void BareHost::Release(HostString s) { Unlock(Record(s)); }
 
 BareGraphics* BareHost::NewGraphics(int width, int height, COLORREF fill) {
     auto* graphics = new BareGraphics();

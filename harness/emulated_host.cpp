@@ -1,6 +1,5 @@
 #include "harness/emulated_host.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include <sstream>
@@ -18,19 +17,9 @@ void* QORA_CALL ResolveEntry(const char* name) {
     return g_current && name ? g_current->Resolve(name) : nullptr;
 }
 
-std::string PluginPath() {
-    if (const char* path = getenv("CLASSIC_PLUGIN_PATH")) return path;
-    char exe[MAX_PATH] = {0};
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string dir(exe);
-    size_t slash = dir.find_last_of("\\/");
-    dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
-    return dir + "ClassicControls.dll";
-}
-
 // "MouseDown(X As Integer, Y As Integer) As Boolean" -> name, parameter types, result type.
-EmulatedHost::EventInfo ParseDeclaration(const char* declaration) {
-    EmulatedHost::EventInfo info;
+EntrySide::EventInfo ParseDeclaration(const char* declaration) {
+    EntrySide::EventInfo info;
     std::string text(declaration ? declaration : "");
     size_t open = text.find('(');
     size_t close = text.rfind(')');
@@ -77,9 +66,9 @@ EmulatedHost::EmulatedHost(HostOptions options) : options_(options) {
     ResetPlatform();
     window_.reset(new Surface(options_.windowWidth, options_.windowHeight, options_.windowBackground));
     CreateWindows();
-    plugin_ = LoadLibraryA(PluginPath().c_str());
+    plugin_ = LoadLibraryA(PluginLibraryPath().c_str());
     if (!plugin_) {
-        NoteError("ClassicControls.dll could not be loaded from " + PluginPath());
+        NoteError("ClassicControls.dll could not be loaded from " + PluginLibraryPath());
         return;
     }
     InstallPlatformHooks(plugin_);
@@ -117,6 +106,7 @@ EmulatedHost::~EmulatedHost() {
 }
 
 EmulatedHost* EmulatedHost::Current() { return g_current; }
+EntrySide& EntrySideOf(EmulatedHost& host) { return host; }
 HostResolver EmulatedHost::ResolverFunction() { return ResolveEntry; }
 
 bool EmulatedHost::Knows(const std::string& name) const {
@@ -147,7 +137,7 @@ void EmulatedHost::OnRegister(ControlDefinition* definition) {
     }
 }
 
-const EmulatedHost::EventInfo* EmulatedHost::EventById(uint32_t id) const {
+const EntrySide::EventInfo* EmulatedHost::EventById(uint32_t id) const {
     auto it = events_.find(id);
     return it == events_.end() ? nullptr : &it->second;
 }
@@ -156,26 +146,21 @@ const EmulatedHost::EventInfo* EmulatedHost::EventById(uint32_t id) const {
 
 HostString EmulatedHost::NewString(const std::string& bytes, uint32_t encoding) {
     auto* record = new HostStringRecord();
-    record->refCount = 1;
-    record->capacity = static_cast<uint32_t>(bytes.size() + 2);
-    record->length = static_cast<uint32_t>(bytes.size());
-    record->encoding = encoding;
+    const size_t used = StringBufferSize(bytes.size());
+    uint8_t* buffer = nullptr;
     // The buffer lies apart from the header, as host strings may.
     if (options_.guardStrings) {
         const size_t page = 4096;
-        const size_t used = bytes.size() + 2;
         const size_t span = (used + page - 1) / page * page;
         auto* base = static_cast<uint8_t*>(VirtualAlloc(nullptr, span + page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
         DWORD old = 0;
         VirtualProtect(base + span, page, PAGE_NOACCESS, &old);
-        record->buffer = base + span - used;
+        buffer = base + span - used;
         guardedBuffers_[record] = base;
     } else {
-        record->buffer = new uint8_t[bytes.size() + 2];
+        buffer = new uint8_t[used];
     }
-    record->buffer[0] = static_cast<uint8_t>(bytes.size() > 255 ? 255 : bytes.size());
-    memcpy(record->buffer + 1, bytes.data(), bytes.size());
-    record->buffer[bytes.size() + 1] = 0;
+    FillStringRecord(*record, buffer, bytes, encoding);
     strings_.insert(record);
     return record;
 }

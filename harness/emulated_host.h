@@ -16,6 +16,7 @@
 
 #include "harness/bounded_history.h"
 #include "harness/dc_state.h"
+#include "harness/host_entry_side.h"
 #include "harness/host_objects.h"
 #include "harness/log_lines.h"
 #include "harness/platform_hooks.h"
@@ -87,7 +88,7 @@ struct HostOptions {
     int graphicsMargin = 0;
 };
 
-class EmulatedHost {
+class EmulatedHost : private EntrySide {
 public:
     explicit EmulatedHost(HostOptions options = HostOptions());
     ~EmulatedHost();
@@ -125,6 +126,8 @@ public:
     uint32_t Encoding(HostString s) const;
     int32_t RefCount(HostString s) const;
     void Release(HostString s);
+    // The record of a string this host made; null for any other handle.
+    HostStringRecord* StringRecord(HostString s) const;
 
     // Objects, owned by the caller (count 1) until released with ReleaseObject().
     HostObject NewPicture(int width, int height, COLORREF fill, uint8_t drawFlag = 0);
@@ -202,25 +205,20 @@ public:
     bool offersTicks = true;
     int32_t ticks = 0;
 
-    // Entry implementations reach the host through these.
-    struct EventInfo {
-        std::string name;
-        std::vector<std::string> parameterTypes;
-        std::string resultType;
-    };
-    const EventInfo* EventById(uint32_t id) const;
-    void OnRegister(ControlDefinition* definition);
-    void OnPluginVersion(int32_t version) { pluginVersions_.push_back(version); }
-    ReferenceCount& Counts(const void* handle) { return counts_[handle]; }
-    HostStringRecord* StringRecord(HostString s) const;
-    void DestroyGraphics(GraphicsObject* graphics);
-    // Called when a string's count reaches zero: its buffer goes, its header stays known
-    // among the latest kDeadKept dead strings, so late use of it is caught; older dead
-    // headers are freed.
-    void StringDied(HostStringRecord* record);
+    // A string that dies stays known as dead among the latest kDeadKept dead strings, so
+    // late use of it is caught; older dead headers are freed.
     static const size_t kDeadKept = 1024;
 
 private:
+    friend EntrySide& EntrySideOf(EmulatedHost& host);
+    // The entries' side (host_entry_side.h).
+    void OnPluginVersion(int32_t version) override { pluginVersions_.push_back(version); }
+    void OnRegister(ControlDefinition* definition) override;
+    const EventInfo* EventById(uint32_t id) const override;
+    ReferenceCount& Counts(const void* handle) override { return counts_[handle]; }
+    void DestroyGraphics(GraphicsObject* graphics) override;
+    void StringDied(HostStringRecord* record) override;
+
     void CreateWindows();
 
     HostOptions options_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "harness/emulated_host.h"
+#include "harness/entry_table.h"
 #include "host/picture_description.h"
 #include "harness/placed_control.h"
 #include "harness/log_lines.h"
@@ -16,6 +17,8 @@ namespace harness {
 namespace {
 
 EmulatedHost& H() { return *EmulatedHost::Current(); }
+// What only the entries do to the host: registrations, reference counts, events by id.
+EntrySide& Side() { return EntrySideOf(H()); }
 
 // Whether this call of the entry fails, as the test decides (EmulatedHost::failEntry).
 bool Fails(const char* entry) { return H().failEntry && H().failEntry(entry); }
@@ -41,83 +44,12 @@ HostStringRecord* LiveString(HostString s, const char* entry) {
     return record;
 }
 
-// ---- Strings and objects -----------------------------------------------------------
-
-void QORA_CALL LockString(HostString s) {
-    if (!s) return;
-    HostStringRecord* record = H().StringRecord(s);
-    if (!record) return H().NoteError("QORALockString of an unknown string");
-    if (record->refCount <= 0) return H().NoteError("QORALockString of a dead string");
-    ++record->refCount;
-    ++H().Counts(s).locks;
-}
-
-void QORA_CALL UnlockString(HostString s) {
-    if (!s) return;
-    HostStringRecord* record = H().StringRecord(s);
-    if (!record) return H().NoteError("QORAUnlockString of an unknown string");
-    if (record->refCount <= 0) return H().NoteError("QORAUnlockString of a dead string");
-    ++H().Counts(s).unlocks;
-    if (--record->refCount == 0) H().StringDied(record);
-}
-
-void QORA_CALL LockObject(HostObject o) {
-    if (!o) return;
-    HostObjectRecord* record = H().Object(o);
-    if (!record) return H().NoteError("QORALockObject of an unknown object");
-    if (record->refCount <= 0) return H().NoteError("QORALockObject of a dead object");
-    ++record->refCount;
-    ++H().Counts(o).locks;
-}
-
-void QORA_CALL UnlockObject(HostObject o) {
-    if (!o) return;
-    HostObjectRecord* record = H().Object(o);
-    if (!record) return H().NoteError("QORAUnlockObject of an unknown object");
-    if (record->refCount <= 0) return H().NoteError("QORAUnlockObject of a dead object");
-    --record->refCount;
-    ++H().Counts(o).unlocks;
-    if (record->refCount == 0 && record->kind == ObjectKind::Graphics)
-        H().DestroyGraphics(reinterpret_cast<GraphicsObject*>(record));
-}
-
 HostString HandOver(HostString s) {
-    if (s) ++H().Counts(s).handedOver;
+    if (s) ++Side().Counts(s).handedOver;
     return s;
 }
 
-const char* QORA_CALL StringGetCString(HostString s) {
-    if (Fails("StringGetCString")) return nullptr;
-    HostStringRecord* record = LiveString(s, "StringGetCString");
-    return record ? reinterpret_cast<const char*>(record->buffer + 1) : nullptr;
-}
-
-// Constants in this host are written "#name"; the emulated host knows none, so the
-// value is a fresh copy of the text.
-HostString QORA_CALL InterpretConstantValue(HostString s) {
-    if (Fails("PluginInterpretConstantValue")) return nullptr;
-    HostStringRecord* record = LiveString(s, "PluginInterpretConstantValue");
-    if (!record) return nullptr;
-    H().AddLog(nullptr, kLogInterpretConstant + H().Bytes(s));
-    return HandOver(H().NewString(H().Bytes(s), record->encoding));
-}
-
-HostString QORA_CALL DefaultControlFont() {
-    return Fails("PluginDefaultControlFont") ? nullptr : HandOver(H().NewString(H().Options().defaultFont));
-}
-HostString QORA_CALL DefaultControlCaption() {
-    return Fails("PluginDefaultControlCaption") ? nullptr : HandOver(H().NewString(H().Options().defaultCaption));
-}
-int32_t QORA_CALL DefaultControlFontSize() { return H().Options().defaultFontSize; }
-double QORA_CALL GetQXVersion() { return H().Options().version; }
-int32_t QORA_CALL GetWin32Charset() { return H().Options().win32Charset; }
-uint32_t QORA_CALL GetStringEncoding(HostString s) {
-    HostStringRecord* record = LiveString(s, "QORAGetStringEncoding");
-    return record ? record->encoding : 0;
-}
-
-// ---- Receivers, pictures, exceptions -----------------------------------------------
-
+// The receiver's routine GetInterfaceRoutine hands out.
 void QORA_CALL PerformAction(HostObject receiver) {
     std::ostringstream text;
     text << kLogPerformAction << receiver;
@@ -125,9 +57,94 @@ void QORA_CALL PerformAction(HostObject receiver) {
     if (H().onPerformAction) H().onPerformAction(receiver);
 }
 
+PlacedControl* Control(ControlInstance instance) {
+    PlacedControl* control = H().ControlOf(instance);
+    if (!control) H().NoteError("callback with an unknown control instance");
+    return control;
+}
+
+// The host-language method "Ticks() as Integer".
+int32_t QORA_CALL TicksMethod() { return H().ticks; }
+
+// ---- The entries, each named as the host names it (host/host_entry_list.h) ----------
+
+namespace entries {
+
+// ---- Strings and objects -----------------------------------------------------------
+
+void QORA_CALL QORALockString(HostString s) {
+    if (!s) return;
+    HostStringRecord* record = H().StringRecord(s);
+    if (!record) return H().NoteError("QORALockString of an unknown string");
+    if (record->refCount <= 0) return H().NoteError("QORALockString of a dead string");
+    ++record->refCount;
+    ++Side().Counts(s).locks;
+}
+
+void QORA_CALL QORAUnlockString(HostString s) {
+    if (!s) return;
+    HostStringRecord* record = H().StringRecord(s);
+    if (!record) return H().NoteError("QORAUnlockString of an unknown string");
+    if (record->refCount <= 0) return H().NoteError("QORAUnlockString of a dead string");
+    ++Side().Counts(s).unlocks;
+    if (--record->refCount == 0) Side().StringDied(record);
+}
+
+void QORA_CALL QORALockObject(HostObject o) {
+    if (!o) return;
+    HostObjectRecord* record = H().Object(o);
+    if (!record) return H().NoteError("QORALockObject of an unknown object");
+    if (record->refCount <= 0) return H().NoteError("QORALockObject of a dead object");
+    ++record->refCount;
+    ++Side().Counts(o).locks;
+}
+
+void QORA_CALL QORAUnlockObject(HostObject o) {
+    if (!o) return;
+    HostObjectRecord* record = H().Object(o);
+    if (!record) return H().NoteError("QORAUnlockObject of an unknown object");
+    if (record->refCount <= 0) return H().NoteError("QORAUnlockObject of a dead object");
+    --record->refCount;
+    ++Side().Counts(o).unlocks;
+    if (record->refCount == 0 && record->kind == ObjectKind::Graphics)
+        Side().DestroyGraphics(reinterpret_cast<GraphicsObject*>(record));
+}
+
+const char* QORA_CALL StringGetCString(HostString s) {
+    if (Fails(__func__)) return nullptr;
+    HostStringRecord* record = LiveString(s, __func__);
+    return record ? reinterpret_cast<const char*>(record->buffer + 1) : nullptr;
+}
+
+// Constants in this host are written "#name"; the emulated host knows none, so the
+// value is a fresh copy of the text.
+HostString QORA_CALL PluginInterpretConstantValue(HostString s) {
+    if (Fails(__func__)) return nullptr;
+    HostStringRecord* record = LiveString(s, __func__);
+    if (!record) return nullptr;
+    H().AddLog(nullptr, kLogInterpretConstant + H().Bytes(s));
+    return HandOver(H().NewString(H().Bytes(s), record->encoding));
+}
+
+HostString QORA_CALL PluginDefaultControlFont() {
+    return Fails(__func__) ? nullptr : HandOver(H().NewString(H().Options().defaultFont));
+}
+HostString QORA_CALL PluginDefaultControlCaption() {
+    return Fails(__func__) ? nullptr : HandOver(H().NewString(H().Options().defaultCaption));
+}
+int32_t QORA_CALL PluginDefaultControlFontSize() { return H().Options().defaultFontSize; }
+double QORA_CALL QORAGetQXVersion() { return H().Options().version; }
+int32_t QORA_CALL QORAGetWin32Charset() { return H().Options().win32Charset; }
+uint32_t QORA_CALL QORAGetStringEncoding(HostString s) {
+    HostStringRecord* record = LiveString(s, __func__);
+    return record ? record->encoding : 0;
+}
+
+// ---- Receivers, pictures, exceptions -----------------------------------------------
+
 void* QORA_CALL GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName) {
-    if (Fails("GetInterfaceRoutine")) return nullptr;
-    HostObjectRecord* record = LiveObject(o, "GetInterfaceRoutine");
+    if (Fails(__func__)) return nullptr;
+    HostObjectRecord* record = LiveObject(o, __func__);
     if (!record || record->kind != ObjectKind::Receiver || !record->performsAction) return nullptr;
     if (!interfaceName || !routineName) return nullptr;
     if (strcmp(interfaceName, "actionNotificationReceiver") != 0 || strcmp(routineName, "PerformAction") != 0)
@@ -135,8 +152,8 @@ void* QORA_CALL GetInterfaceRoutine(HostObject o, const char* interfaceName, con
     return reinterpret_cast<void*>(PerformAction);
 }
 
-void QORA_CALL LockPictureDescription(HostObject picture, PictureDescription* description) {
-    HostObjectRecord* record = LiveObject(picture, "lockPictureDescription");
+void QORA_CALL lockPictureDescription(HostObject picture, PictureDescription* description) {
+    HostObjectRecord* record = LiveObject(picture, __func__);
     if (!record || record->kind != ObjectKind::Picture || !description) return;
     memset(description, 0xA5, sizeof(*description));
     description->width = record->width;
@@ -145,15 +162,15 @@ void QORA_CALL LockPictureDescription(HostObject picture, PictureDescription* de
     ++record->descriptionLocks;
 }
 
-void QORA_CALL UnlockPictureDescription(HostObject picture) {
+void QORA_CALL unlockPictureDescription(HostObject picture) {
     HostObjectRecord* record = H().Object(picture);
     if (!record || record->kind != ObjectKind::Picture) return;
     if (record->descriptionLocks <= 0) return H().NoteError("unlockPictureDescription without a lock");
     --record->descriptionLocks;
 }
 
-void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value) {
-    HostObjectRecord* record = LiveObject(picture, "drawPicturePrimitive");
+void QORA_CALL drawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value) {
+    HostObjectRecord* record = LiveObject(picture, __func__);
     if (!record || record->kind != ObjectKind::Picture || !rect) return;
     std::ostringstream text;
     text << kLogDrawPicture << rect->top << " " << rect->left << " " << rect->bottom << " " << rect->right << " "
@@ -167,37 +184,31 @@ void QORA_CALL DrawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, 
     DeleteDC(source);
 }
 
-HostObject QORA_CALL NewInstance(const char* className) {
-    if (Fails("PluginNewInstance")) return nullptr;
+HostObject QORA_CALL PluginNewInstance(const char* className) {
+    if (Fails(__func__)) return nullptr;
     HostObject o = H().NewPlainObject(className ? className : "");
     H().AddLog(nullptr, std::string(kLogNewInstance) + (className ? className : ""));
-    ++H().Counts(o).handedOver;
+    ++Side().Counts(o).handedOver;
     return o;
 }
 
-void QORA_CALL RaiseException(HostObject exception) {
-    HostObjectRecord* record = LiveObject(exception, "RuntimeRaiseException");
+void QORA_CALL RuntimeRaiseException(HostObject exception) {
+    HostObjectRecord* record = LiveObject(exception, __func__);
     H().AddLog(nullptr, kLogRaise + (record ? record->className : std::string("?")));
 }
 
 // ---- Controls -----------------------------------------------------------------------
 
-PlacedControl* Control(ControlInstance instance) {
-    PlacedControl* control = H().ControlOf(instance);
-    if (!control) H().NoteError("callback with an unknown control instance");
-    return control;
-}
-
 void* QORA_CALL GetEventInstance(ControlInstance instance, uint32_t id) {
     PlacedControl* control = Control(instance);
-    const EmulatedHost::EventInfo* info = H().EventById(id);
-    if (!control || !info || Fails("GetEventInstance")) return nullptr;
+    const EntrySide::EventInfo* info = Side().EventById(id);
+    if (!control || !info || Fails(__func__)) return nullptr;
     return control->Attached(info->name) ? EventHandler(id) : nullptr;
 }
 
 void QORA_CALL GetControlBounds(ControlInstance instance, HostRect* bounds) {
     PlacedControl* control = Control(instance);
-    if (control && bounds && control->boundsKnown && !Fails("GetControlBounds")) *bounds = control->bounds;
+    if (control && bounds && control->boundsKnown && !Fails(__func__)) *bounds = control->bounds;
 }
 
 int32_t QORA_CALL GetControlVisible(ControlInstance instance) {
@@ -210,32 +221,32 @@ int32_t QORA_CALL GetTabPanelVisible(ControlInstance instance) {
     return control ? control->tabPanelVisible : 0;
 }
 
-HostBoolean QORA_CALL GetControlEnabled(ControlInstance instance) {
+HostBoolean QORA_CALL QORAGetControlEnabled(ControlInstance instance) {
     PlacedControl* control = Control(instance);
     return control && control->enabled ? 1 : 0;
 }
 
-HostGraphics QORA_CALL GetControlGraphics(ControlInstance instance) {
+HostGraphics QORA_CALL QORAGetControlGraphics(ControlInstance instance) {
     PlacedControl* control = Control(instance);
-    if (!control || Fails("QORAGetControlGraphics")) return nullptr;
+    if (!control || Fails(__func__)) return nullptr;
     H().AddLog(instance, kLogGraphics);
     if (H().onControlGraphics) H().onControlGraphics(*control);
     GraphicsObject* graphics = H().NewControlGraphics(*control);
     graphics->handedToPlugin = true;
-    ++H().Counts(graphics).handedOver;
+    ++Side().Counts(graphics).handedOver;
     return graphics;
 }
 
-HDC QORA_CALL GraphicsDC(HostGraphics g) {
-    if (Fails("QORAGraphicsDC")) return nullptr;
-    HostObjectRecord* record = LiveObject(g, "QORAGraphicsDC");
+HDC QORA_CALL QORAGraphicsDC(HostGraphics g) {
+    if (Fails(__func__)) return nullptr;
+    HostObjectRecord* record = LiveObject(g, __func__);
     if (!record || record->kind != ObjectKind::Graphics) return nullptr;
     return reinterpret_cast<GraphicsObject*>(record)->Dc();
 }
 
-void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
-    if (Fails("QORAGetGraphicsOrigin")) return;
-    HostObjectRecord* record = LiveObject(g, "QORAGetGraphicsOrigin");
+void QORA_CALL QORAGetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
+    if (Fails(__func__)) return;
+    HostObjectRecord* record = LiveObject(g, __func__);
     if (!record || record->kind != ObjectKind::Graphics) return;
     auto* graphics = reinterpret_cast<GraphicsObject*>(record);
     if (!graphics->reportsOrigin) return;
@@ -243,39 +254,39 @@ void QORA_CALL GetGraphicsOrigin(HostGraphics g, int32_t* x, int32_t* y) {
     if (y) *y = graphics->originY;
 }
 
-void QORA_CALL InvalidateControl(ControlInstance instance) { H().AddLog(instance, kLogInvalidate); }
+void QORA_CALL QORAInvalidateControl(ControlInstance instance) { H().AddLog(instance, kLogInvalidate); }
 
-HostObject QORA_CALL GetControlWindow(ControlInstance) {
-    return Fails("getControlWindow") ? nullptr : H().WindowObject();
+HostObject QORA_CALL getControlWindow(ControlInstance) {
+    return Fails(__func__) ? nullptr : H().WindowObject();
 }
 
-HWND QORA_CALL GetControlHandle(ControlInstance) {
-    return Fails("QORAGetControlHandle") ? nullptr : H().WindowHandle();
+HWND QORA_CALL QORAGetControlHandle(ControlInstance) {
+    return Fails(__func__) ? nullptr : H().WindowHandle();
 }
 
-HWND QORA_CALL GetWindowHandle(HostObject window) {
-    if (Fails("QORAGetWindowHandle")) return nullptr;
-    HostObjectRecord* record = LiveObject(window, "QORAGetWindowHandle");
+HWND QORA_CALL QORAGetWindowHandle(HostObject window) {
+    if (Fails(__func__)) return nullptr;
+    HostObjectRecord* record = LiveObject(window, __func__);
     return record && record->kind == ObjectKind::Window ? record->hwnd : nullptr;
 }
 
-void QORA_CALL SetAccelerator(ControlInstance instance, HostString caption) {
-    LiveString(caption, "QORASetAccelerator");
+void QORA_CALL QORASetAccelerator(ControlInstance instance, HostString caption) {
+    LiveString(caption, __func__);
     H().AddLog(instance, kLogAccelerator + H().Bytes(caption));
 }
 
-int32_t QORA_CALL TicksMethod() { return H().ticks; }
-
-void* QORA_CALL LoadGlobalMethod(const char*, const char* declaration) {
+void* QORA_CALL QORALoadGlobalMethod(const char*, const char* declaration) {
     H().AddLog(nullptr, std::string(kLogLoadGlobalMethod) + (declaration ? declaration : ""));
-    if (Fails("QORALoadGlobalMethod")) return nullptr;
+    if (Fails(__func__)) return nullptr;
     if (H().offersTicks && declaration && strcmp(declaration, "Ticks() as Integer") == 0)
         return reinterpret_cast<void*>(TicksMethod);
     return nullptr;
 }
 
-void QORA_CALL RegisterControl(ControlDefinition* definition) { H().OnRegister(definition); }
-void QORA_CALL RegisterPluginVersion(int32_t version) { H().OnPluginVersion(version); }
+void QORA_CALL PluginRegisterControl(ControlDefinition* definition) { Side().OnRegister(definition); }
+void QORA_CALL RegisterPluginVersion(int32_t version) { Side().OnPluginVersion(version); }
+
+}  // namespace entries
 
 // ---- Event handlers -----------------------------------------------------------------
 
@@ -288,7 +299,7 @@ std::string FormatArgument(const std::string& type, int32_t value) {
 }
 
 int32_t OnEvent(uint32_t id, ControlInstance instance, const int32_t* args) {
-    const EmulatedHost::EventInfo* info = H().EventById(id);
+    const EntrySide::EventInfo* info = Side().EventById(id);
     PlacedControl* control = Control(instance);
     if (!info || !control) return 0;
     std::string text = info->name + "(";
@@ -316,57 +327,13 @@ constexpr std::array<void*, sizeof...(I)> MakeThunks(std::integer_sequence<uint3
     return {{reinterpret_cast<void*>(&EventThunk<I>)...}};
 }
 
-struct Entry {
-    const char* name;
-    void* address;
-};
-
-#define ENTRY(name, fn) {name, reinterpret_cast<void*>(fn)}
-const Entry kEntries[] = {
-    ENTRY("PluginRegisterControl", RegisterControl),
-    ENTRY("RegisterPluginVersion", RegisterPluginVersion),
-    ENTRY("QORAGetQXVersion", GetQXVersion),
-    ENTRY("StringGetCString", StringGetCString),
-    ENTRY("PluginInterpretConstantValue", InterpretConstantValue),
-    ENTRY("PluginDefaultControlFont", DefaultControlFont),
-    ENTRY("PluginDefaultControlCaption", DefaultControlCaption),
-    ENTRY("PluginDefaultControlFontSize", DefaultControlFontSize),
-    ENTRY("QORALockObject", LockObject),
-    ENTRY("QORAUnlockObject", UnlockObject),
-    ENTRY("QORALockString", LockString),
-    ENTRY("QORAUnlockString", UnlockString),
-    ENTRY("GetInterfaceRoutine", GetInterfaceRoutine),
-    ENTRY("lockPictureDescription", LockPictureDescription),
-    ENTRY("unlockPictureDescription", UnlockPictureDescription),
-    ENTRY("drawPicturePrimitive", DrawPicturePrimitive),
-    ENTRY("GetEventInstance", GetEventInstance),
-    ENTRY("GetControlBounds", GetControlBounds),
-    ENTRY("GetControlVisible", GetControlVisible),
-    ENTRY("QORAGetControlEnabled", GetControlEnabled),
-    ENTRY("QORAGetControlGraphics", GetControlGraphics),
-    ENTRY("QORAGetWin32Charset", GetWin32Charset),
-    ENTRY("QORAGraphicsDC", GraphicsDC),
-    ENTRY("QORAInvalidateControl", InvalidateControl),
-    ENTRY("getControlWindow", GetControlWindow),
-    ENTRY("PluginNewInstance", NewInstance),
-    ENTRY("QORASetAccelerator", SetAccelerator),
-    ENTRY("RuntimeRaiseException", RaiseException),
-    ENTRY("GetTabPanelVisible", GetTabPanelVisible),
-    ENTRY("QORAGetControlHandle", GetControlHandle),
-    ENTRY("QORAGetWindowHandle", GetWindowHandle),
-    ENTRY("QORAGetStringEncoding", GetStringEncoding),
-    ENTRY("QORALoadGlobalMethod", LoadGlobalMethod),
-    ENTRY("QORAGetGraphicsOrigin", GetGraphicsOrigin),
-};
-#undef ENTRY
+#define ROW(name, result, params, args, fallback) HARNESS_ENTRY_ROW(entries, name, result, params),
+const NamedEntry kEntries[] = {HOST_ENTRIES(ROW)};
+#undef ROW
 
 }  // namespace
 
-void* EntryAddress(const char* name) {
-    for (const Entry& entry : kEntries)
-        if (strcmp(entry.name, name) == 0) return entry.address;
-    return nullptr;
-}
+void* EntryAddress(const char* name) { return FindEntry(kEntries, name); }
 
 void* EventHandler(uint32_t eventId) {
     static const auto thunks = MakeThunks(std::make_integer_sequence<uint32_t, kMaxEvents>());

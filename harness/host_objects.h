@@ -24,6 +24,17 @@ struct HostStringRecord {
 };
 static_assert(sizeof(HostStringRecord) == 20, "host string header is five words");
 
+// Bytes a string buffer of `length` characters takes: the length byte, the characters, a NUL.
+inline size_t StringBufferSize(size_t length) { return length + 2; }
+
+// Makes `record` the string `bytes` with count 1 in `buffer` (StringBufferSize bytes, the
+// caller's to free); the length byte says 255 for a longer text.
+void FillStringRecord(HostStringRecord& record, uint8_t* buffer, const std::string& bytes, uint32_t encoding);
+
+// A string record with its buffer on the heap, count 1; FreeStringRecord gives both back.
+HostStringRecord* NewStringRecord(const std::string& bytes, uint32_t encoding);
+void FreeStringRecord(HostStringRecord* record);
+
 enum class ObjectKind { Plain, Picture, Window, Receiver, Exception, Graphics };
 
 // Header of every host object; the plugin only ever passes the address around.
@@ -47,6 +58,9 @@ struct HostObjectRecord {
 };
 
 const uint32_t kObjectMagic = 0x4F424A31;  // "OBJ1"
+
+// Where a host loads ClassicControls.dll from: CLASSIC_PLUGIN_PATH, or beside the executable.
+std::string PluginLibraryPath();
 
 // Bookkeeping of the plugin's references on one handle.
 struct ReferenceCount {

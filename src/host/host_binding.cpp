@@ -13,39 +13,9 @@ const size_t kEntries = static_cast<size_t>(Entry::kCount);
 
 // In the order of host::Entry.
 const char* const kEntryNames[] = {
-    "PluginRegisterControl",
-    "QORAGetQXVersion",
-    "StringGetCString",
-    "PluginInterpretConstantValue",
-    "PluginDefaultControlFont",
-    "PluginDefaultControlCaption",
-    "PluginDefaultControlFontSize",
-    "QORALockObject",
-    "QORAUnlockObject",
-    "QORALockString",
-    "QORAUnlockString",
-    "GetInterfaceRoutine",
-    "lockPictureDescription",
-    "unlockPictureDescription",
-    "drawPicturePrimitive",
-    "GetEventInstance",
-    "GetControlBounds",
-    "GetControlVisible",
-    "QORAGetControlEnabled",
-    "QORAGetControlGraphics",
-    "QORAGetWin32Charset",
-    "QORAGraphicsDC",
-    "QORAInvalidateControl",
-    "getControlWindow",
-    "PluginNewInstance",
-    "QORASetAccelerator",
-    "RuntimeRaiseException",
-    "GetTabPanelVisible",
-    "QORAGetControlHandle",
-    "QORAGetWindowHandle",
-    "QORAGetStringEncoding",
-    "QORALoadGlobalMethod",
-    "QORAGetGraphicsOrigin",
+#define HOST_ENTRY_NAME(name, result, params, args, fallback) #name,
+    HOST_BOUND_ENTRIES(HOST_ENTRY_NAME)
+#undef HOST_ENTRY_NAME
 };
 static_assert(sizeof(kEntryNames) / sizeof(kEntryNames[0]) == kEntries, "one name per host entry");
 
@@ -70,164 +40,19 @@ void ForgetBindings() {
     for (void*& address : g_addresses) address = nullptr;
 }
 
-void PluginRegisterControl(ControlDefinition* definition) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlDefinition*)>(Entry::PluginRegisterControl)) f(definition);
-}
-
-double QORAGetQXVersion() {
-    auto f = Bind<double(QORA_CALL*)()>(Entry::QORAGetQXVersion);
-    return f ? f() : 0.0;
-}
-
-const char* StringGetCString(HostString s) {
-    auto f = Bind<const char*(QORA_CALL*)(HostString)>(Entry::StringGetCString);
-    return f ? f(s) : nullptr;
-}
-
-HostString PluginInterpretConstantValue(HostString s) {
-    if (auto f = Bind<HostString(QORA_CALL*)(HostString)>(Entry::PluginInterpretConstantValue)) return f(s);
-    QORALockString(s);  // the caller owns a reference either way
-    return s;
-}
+// Each wrapper: bind, then call the entry or give its fallback. The fallback is an
+// expression of the wrapper's own arguments (PluginInterpretConstantValue's locks its
+// argument); `void()` for an entry without a result.
+#define HOST_ENTRY_DEFINITION(name, result, params, args, fallback)            \
+    WrapperResultOf<result>::type name params {                                 \
+        const auto entry = Bind<result(QORA_CALL*) params>(Entry::name);        \
+        return entry ? static_cast<WrapperResultOf<result>::type>(entry args) : fallback; \
+    }
+HOST_BOUND_ENTRIES(HOST_ENTRY_DEFINITION)
+#undef HOST_ENTRY_DEFINITION
 
 void ReleaseInterpretedValue(HostString s) {
     if (Offers(Entry::PluginInterpretConstantValue) || Offers(Entry::QORALockString)) QORAUnlockString(s);
-}
-
-HostString PluginDefaultControlFont() {
-    auto f = Bind<HostString(QORA_CALL*)()>(Entry::PluginDefaultControlFont);
-    return f ? f() : nullptr;
-}
-
-HostString PluginDefaultControlCaption() {
-    auto f = Bind<HostString(QORA_CALL*)()>(Entry::PluginDefaultControlCaption);
-    return f ? f() : nullptr;
-}
-
-int32_t PluginDefaultControlFontSize() {
-    auto f = Bind<int32_t(QORA_CALL*)()>(Entry::PluginDefaultControlFontSize);
-    return f ? f() : 0;
-}
-
-void QORALockObject(HostObject o) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::QORALockObject)) f(o);
-}
-
-void QORAUnlockObject(HostObject o) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::QORAUnlockObject)) f(o);
-}
-
-void QORALockString(HostString s) {
-    if (auto f = Bind<void(QORA_CALL*)(HostString)>(Entry::QORALockString)) f(s);
-}
-
-void QORAUnlockString(HostString s) {
-    if (auto f = Bind<void(QORA_CALL*)(HostString)>(Entry::QORAUnlockString)) f(s);
-}
-
-void* GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName) {
-    auto f = Bind<void*(QORA_CALL*)(HostObject, const char*, const char*)>(Entry::GetInterfaceRoutine);
-    return f ? f(o, interfaceName, routineName) : nullptr;
-}
-
-void lockPictureDescription(HostObject picture, PictureDescription* description) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject, PictureDescription*)>(Entry::lockPictureDescription))
-        f(picture, description);
-}
-
-void unlockPictureDescription(HostObject picture) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::unlockPictureDescription)) f(picture);
-}
-
-void drawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value) {
-    if (auto f = Bind<void(QORA_CALL*)(HDC, HostObject, HostRect*, int32_t)>(Entry::drawPicturePrimitive))
-        f(dc, picture, rect, value);
-}
-
-void* GetEventInstance(ControlInstance instance, uint32_t eventId) {
-    auto f = Bind<void*(QORA_CALL*)(ControlInstance, uint32_t)>(Entry::GetEventInstance);
-    return f ? f(instance, eventId) : nullptr;
-}
-
-void GetControlBounds(ControlInstance instance, HostRect* bounds) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlInstance, HostRect*)>(Entry::GetControlBounds)) f(instance, bounds);
-}
-
-int32_t GetControlVisible(ControlInstance instance) {
-    auto f = Bind<int32_t(QORA_CALL*)(ControlInstance)>(Entry::GetControlVisible);
-    return f ? f(instance) : 0;
-}
-
-bool QORAGetControlEnabled(ControlInstance instance) {
-    auto f = Bind<HostBoolean(QORA_CALL*)(ControlInstance)>(Entry::QORAGetControlEnabled);
-    return f ? f(instance) != 0 : false;
-}
-
-HostGraphics QORAGetControlGraphics(ControlInstance instance) {
-    auto f = Bind<HostGraphics(QORA_CALL*)(ControlInstance)>(Entry::QORAGetControlGraphics);
-    return f ? f(instance) : nullptr;
-}
-
-int32_t QORAGetWin32Charset() {
-    auto f = Bind<int32_t(QORA_CALL*)()>(Entry::QORAGetWin32Charset);
-    return f ? f() : 0;
-}
-
-HDC QORAGraphicsDC(HostGraphics graphics) {
-    auto f = Bind<HDC(QORA_CALL*)(HostGraphics)>(Entry::QORAGraphicsDC);
-    return f ? f(graphics) : nullptr;
-}
-
-void QORAInvalidateControl(ControlInstance instance) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlInstance)>(Entry::QORAInvalidateControl)) f(instance);
-}
-
-HostObject getControlWindow(ControlInstance instance) {
-    auto f = Bind<HostObject(QORA_CALL*)(ControlInstance)>(Entry::getControlWindow);
-    return f ? f(instance) : nullptr;
-}
-
-HostObject PluginNewInstance(const char* className) {
-    auto f = Bind<HostObject(QORA_CALL*)(const char*)>(Entry::PluginNewInstance);
-    return f ? f(className) : nullptr;
-}
-
-void QORASetAccelerator(ControlInstance instance, HostString caption) {
-    if (auto f = Bind<void(QORA_CALL*)(ControlInstance, HostString)>(Entry::QORASetAccelerator)) f(instance, caption);
-}
-
-void RuntimeRaiseException(HostObject exception) {
-    if (auto f = Bind<void(QORA_CALL*)(HostObject)>(Entry::RuntimeRaiseException)) f(exception);
-}
-
-int32_t GetTabPanelVisible(ControlInstance instance) {
-    auto f = Bind<int32_t(QORA_CALL*)(ControlInstance)>(Entry::GetTabPanelVisible);
-    return f ? f(instance) : 0;
-}
-
-HWND QORAGetControlHandle(ControlInstance instance) {
-    auto f = Bind<HWND(QORA_CALL*)(ControlInstance)>(Entry::QORAGetControlHandle);
-    return f ? f(instance) : nullptr;
-}
-
-HWND QORAGetWindowHandle(HostObject window) {
-    auto f = Bind<HWND(QORA_CALL*)(HostObject)>(Entry::QORAGetWindowHandle);
-    return f ? f(window) : nullptr;
-}
-
-uint32_t QORAGetStringEncoding(HostString s) {
-    auto f = Bind<uint32_t(QORA_CALL*)(HostString)>(Entry::QORAGetStringEncoding);
-    return f ? f(s) : 0;
-}
-
-void* QORALoadGlobalMethod(const char* moduleName, const char* declaration) {
-    auto f = Bind<void*(QORA_CALL*)(const char*, const char*)>(Entry::QORALoadGlobalMethod);
-    return f ? f(moduleName, declaration) : nullptr;
-}
-
-void QORAGetGraphicsOrigin(HostGraphics graphics, int32_t* x, int32_t* y) {
-    if (auto f = Bind<void(QORA_CALL*)(HostGraphics, int32_t*, int32_t*)>(Entry::QORAGetGraphicsOrigin))
-        f(graphics, x, y);
 }
 
 namespace {

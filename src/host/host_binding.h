@@ -5,50 +5,37 @@
 
 #include <windows.h>
 
+#include "host/host_entry_list.h"
 #include "host/host_types.h"
 #include "host/picture_description.h"
 
-struct ControlDefinition;
-
 namespace host {
 
-// Every entry the plugin binds, named as the host names it.
+// Every entry the plugin binds, named as the host names it (host_entry_list.h).
 enum class Entry {
-    PluginRegisterControl,
-    QORAGetQXVersion,
-    StringGetCString,
-    PluginInterpretConstantValue,
-    PluginDefaultControlFont,
-    PluginDefaultControlCaption,
-    PluginDefaultControlFontSize,
-    QORALockObject,
-    QORAUnlockObject,
-    QORALockString,
-    QORAUnlockString,
-    GetInterfaceRoutine,
-    lockPictureDescription,
-    unlockPictureDescription,
-    drawPicturePrimitive,
-    GetEventInstance,
-    GetControlBounds,
-    GetControlVisible,
-    QORAGetControlEnabled,
-    QORAGetControlGraphics,
-    QORAGetWin32Charset,
-    QORAGraphicsDC,
-    QORAInvalidateControl,
-    getControlWindow,
-    PluginNewInstance,
-    QORASetAccelerator,
-    RuntimeRaiseException,
-    GetTabPanelVisible,
-    QORAGetControlHandle,
-    QORAGetWindowHandle,
-    QORAGetStringEncoding,
-    QORALoadGlobalMethod,
-    QORAGetGraphicsOrigin,
+#define HOST_ENTRY_ENUM(name, result, params, args, fallback) name,
+    HOST_BOUND_ENTRIES(HOST_ENTRY_ENUM)
+#undef HOST_ENTRY_ENUM
     kCount
 };
+
+// The host answers a boolean in one byte; its wrapper reads it as a bool.
+template <typename Result>
+struct WrapperResultOf {
+    typedef Result type;
+};
+template <>
+struct WrapperResultOf<HostBoolean> {
+    typedef bool type;
+};
+
+// The type of an entry as the host defines it, and its name, for the entries the library's
+// entry asks the resolver for itself (RegisterPluginVersionEntry, kRegisterPluginVersion).
+#define HOST_DIRECT_ENTRY_TYPE(name, result, params, args, fallback) \
+    typedef result(QORA_CALL* name##Entry) params;                     \
+    const char* const k##name = #name;
+HOST_DIRECT_ENTRIES(HOST_DIRECT_ENTRY_TYPE)
+#undef HOST_DIRECT_ENTRY_TYPE
 
 // Stores the resolver; called once by the entry.
 void SetResolver(HostResolver resolver);
@@ -61,43 +48,15 @@ bool Offers(Entry entry);
 // Empties every cache. The plugin itself never unbinds; a test starts from scratch with it.
 void ForgetBindings();
 
-void PluginRegisterControl(ControlDefinition* definition);
-double QORAGetQXVersion();
-const char* StringGetCString(HostString s);
-HostString PluginInterpretConstantValue(HostString s);  // owned; fallback: s with one more lock
+// One wrapper per bound entry, with the entry's name and arguments: it calls the entry,
+// or gives the entry's fallback while the host offers none (host_entry_list.h).
+#define HOST_ENTRY_WRAPPER(name, result, params, args, fallback) WrapperResultOf<result>::type name params;
+HOST_BOUND_ENTRIES(HOST_ENTRY_WRAPPER)
+#undef HOST_ENTRY_WRAPPER
+
 // Gives back what PluginInterpretConstantValue returned: the host's own result, or the
 // argument with the lock its fallback took; nothing when that fallback could take none.
 void ReleaseInterpretedValue(HostString s);
-HostString PluginDefaultControlFont();                  // owned
-HostString PluginDefaultControlCaption();               // owned
-int32_t PluginDefaultControlFontSize();
-void QORALockObject(HostObject o);
-void QORAUnlockObject(HostObject o);
-void QORALockString(HostString s);
-void QORAUnlockString(HostString s);
-void* GetInterfaceRoutine(HostObject o, const char* interfaceName, const char* routineName);
-void lockPictureDescription(HostObject picture, PictureDescription* description);
-void unlockPictureDescription(HostObject picture);
-void drawPicturePrimitive(HDC dc, HostObject picture, HostRect* rect, int32_t value);
-// The handler the user attached to an event, by the id the host wrote into its row.
-void* GetEventInstance(ControlInstance instance, uint32_t eventId);
-void GetControlBounds(ControlInstance instance, HostRect* bounds);
-int32_t GetControlVisible(ControlInstance instance);
-bool QORAGetControlEnabled(ControlInstance instance);
-HostGraphics QORAGetControlGraphics(ControlInstance instance);  // owned
-int32_t QORAGetWin32Charset();
-HDC QORAGraphicsDC(HostGraphics graphics);
-void QORAInvalidateControl(ControlInstance instance);
-HostObject getControlWindow(ControlInstance instance);
-HostObject PluginNewInstance(const char* className);  // owned
-void QORASetAccelerator(ControlInstance instance, HostString caption);
-void RuntimeRaiseException(HostObject exception);
-int32_t GetTabPanelVisible(ControlInstance instance);
-HWND QORAGetControlHandle(ControlInstance instance);
-HWND QORAGetWindowHandle(HostObject window);
-uint32_t QORAGetStringEncoding(HostString s);
-void* QORALoadGlobalMethod(const char* moduleName, const char* declaration);
-void QORAGetGraphicsOrigin(HostGraphics graphics, int32_t* x, int32_t* y);
 
 // Characters of a host string read in place: "" for null, else buffer + 1.
 const char* StringText(HostString s);

@@ -6,9 +6,9 @@
 extern "C" __declspec(dllexport) void QORA_CALL QORAPluginMain(HostResolver resolver) {
     host::SetResolver(resolver);
     if (resolver) {
-        typedef void(QORA_CALL * RegisterPluginVersionProc)(int32_t);
-        RegisterPluginVersionProc registerVersion =
-            reinterpret_cast<RegisterPluginVersionProc>(resolver("RegisterPluginVersion"));
+        // Not bound through a cache: the resolver is asked each time the library is entered.
+        const auto registerVersion =
+            reinterpret_cast<host::RegisterPluginVersionEntry>(resolver(host::kRegisterPluginVersion));
         if (registerVersion) registerVersion(static_cast<int32_t>(kDefinitionVersion));
     }
     RegisterAllDefinitions();

@@ -1,6 +1,10 @@
 #include "control_exerciser.h"
 
+#include <string.h>
+
 #include <sstream>
+
+#include "host/host_entry_list.h"
 
 namespace hardening {
 
@@ -22,20 +26,17 @@ ParsedDeclaration ParseDeclaration(const char* declaration) {
     return parsed;
 }
 
+// From the one list of host entries, in its order: the bound entries, then the version.
 const std::vector<const char*>& HostEntryNames() {
-    static const std::vector<const char*> names = {
-        "QORAGetQXVersion",       "StringGetCString",         "PluginInterpretConstantValue",
-        "PluginDefaultControlFont", "PluginDefaultControlCaption", "PluginDefaultControlFontSize",
-        "QORALockObject",         "QORAUnlockObject",         "QORALockString",
-        "QORAUnlockString",       "GetInterfaceRoutine",      "lockPictureDescription",
-        "unlockPictureDescription", "drawPicturePrimitive",   "GetEventInstance",
-        "GetControlBounds",       "GetControlVisible",        "QORAGetControlEnabled",
-        "QORAGetControlGraphics", "QORAGetWin32Charset",      "QORAGraphicsDC",
-        "QORAInvalidateControl",  "getControlWindow",         "PluginNewInstance",
-        "QORASetAccelerator",     "RuntimeRaiseException",    "GetTabPanelVisible",
-        "QORAGetControlHandle",   "QORAGetWindowHandle",      "QORAGetStringEncoding",
-        "QORALoadGlobalMethod",   "QORAGetGraphicsOrigin",    "RegisterPluginVersion",
-    };
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all;
+#define ENTRY_NAME(name, result, params, args, fallback) \
+    if (strcmp(#name, "PluginRegisterControl") != 0) all.push_back(#name);
+        HOST_BOUND_ENTRIES(ENTRY_NAME)
+        HOST_DIRECT_ENTRIES(ENTRY_NAME)
+#undef ENTRY_NAME
+        return all;
+    }();
     return names;
 }
 

@@ -9,6 +9,7 @@
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "host/host_binding.h"
+#include "host/host_entry_list.h"
 #include "registry/definition_records.h"
 #include "text/code_pages.h"
 #include "text/host_encoding.h"
@@ -97,6 +98,27 @@ TEST_F(HostBinding, NameLearnedLaterIsBoundAtTheNextCall) {
     host::QORAGetQXVersion();
     EXPECT_EQ(before, host_->ResolverRequests().size());
     EXPECT_EQ(askedBefore + 3, std::count(asked.begin(), asked.end(), std::string("QORAGetQXVersion")));
+}
+
+// Each entry is bound by its own name, the one the list of host entries gives it: the
+// first use asks the resolver for that name alone, and a bound entry is not asked again.
+TEST_F(HostBinding, EachEntryIsAskedForByItsOwnName) {
+    Use(harness::HostOptions());
+    const char* const names[] = {
+#define ENTRY_NAME(name, result, params, args, fallback) #name,
+        HOST_BOUND_ENTRIES(ENTRY_NAME)
+#undef ENTRY_NAME
+    };
+    ASSERT_EQ(static_cast<size_t>(host::Entry::kCount), sizeof(names) / sizeof(names[0]));
+    const auto& asked = host_->ResolverRequests();
+    for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
+        const size_t before = asked.size();
+        EXPECT_TRUE(host::Offers(static_cast<host::Entry>(i))) << names[i];
+        ASSERT_EQ(before + 1, asked.size()) << names[i];
+        EXPECT_EQ(names[i], asked.back());
+        host::Offers(static_cast<host::Entry>(i));
+        EXPECT_EQ(before + 1, asked.size()) << names[i] << " asked for again once bound";
+    }
 }
 
 TEST_F(HostBinding, OffersTellsWhetherAnEntryBinds) {

@@ -134,7 +134,24 @@ TEST(StringRefSharing, RetainHandsOverOneReference) {
     EXPECT_EQ(nullptr, StringRef().Retain());
 }
 
-TEST(StringRefSharing, ReleaseOfNoRecordIsHarmless) { Release(nullptr); }
+// No record: nothing goes back to the pool (the block a release has just given back is
+// still the one the next record of its size takes, last in, first out), no holder's count
+// moves and nothing is reported.
+TEST(StringRefSharing, ReleaseOfNoRecordGivesNothingBack) {
+    StringRef kept = Tagged("abc");
+    const StringRecord* freed = nullptr;
+    {
+        StringRef gone = Tagged("xyz");
+        freed = gone.Record();
+    }
+    AssertionCapture capture;
+    Release(nullptr);
+    StringRef next = Tagged("uvw");
+    EXPECT_EQ(freed, next.Record());
+    EXPECT_EQ(1, kept.Record()->referenceCount);
+    EXPECT_EQ("abc", Text(kept));
+    EXPECT_TRUE(capture.Reports().empty());
+}
 
 TEST(StringRefCharAt, WritesInPlaceWhenSoleHolder) {
     StringRef a = Tagged("abc", EncodingAscii);
