@@ -72,6 +72,16 @@ void QORA_CALL QORAGetGraphicsOrigin(HostGraphics, int32_t* x, int32_t* y) {
     if (y) *y = 0;
 }
 void QORA_CALL QORAInvalidateControl(ControlInstance) {}
+// Drawing at once (a click) goes to the host's one surface for it.
+HostGraphics QORA_CALL QORAGetControlGraphics(ControlInstance instance) {
+    BareControl* control = Control(instance);
+    return control->Host().AtOnceGraphics(control->bounds);
+}
+// Every object performs the action of a receiver, doing nothing.
+void QORA_CALL PerformAction(HostObject) {}
+void* QORA_CALL GetInterfaceRoutine(HostObject o, const char*, const char* routine) {
+    return o && routine && strcmp(routine, "PerformAction") == 0 ? reinterpret_cast<void*>(PerformAction) : nullptr;
+}
 HWND QORA_CALL QORAGetControlHandle(ControlInstance instance) { return Control(instance)->Host().Window(); }
 HWND QORA_CALL QORAGetWindowHandle(HostObject window) {
     return window ? static_cast<HostObjectRecord*>(window)->hwnd : nullptr;
@@ -86,13 +96,11 @@ void QORA_CALL PluginRegisterControl(ControlDefinition* definition) {
 }
 void QORA_CALL RegisterPluginVersion(int32_t) {}
 
-// Not offered: this host has no pictures, receivers, control graphics, host windows or
-// exceptions, so the plugin is answered as by a host that lacks these entries.
-const std::nullptr_t GetInterfaceRoutine = nullptr;
+// Not offered: this host has no pictures, host windows or exceptions, so the plugin is
+// answered as by a host that lacks these entries.
 const std::nullptr_t lockPictureDescription = nullptr;
 const std::nullptr_t unlockPictureDescription = nullptr;
 const std::nullptr_t drawPicturePrimitive = nullptr;
-const std::nullptr_t QORAGetControlGraphics = nullptr;
 const std::nullptr_t getControlWindow = nullptr;
 const std::nullptr_t PluginNewInstance = nullptr;
 const std::nullptr_t RuntimeRaiseException = nullptr;
@@ -246,5 +254,12 @@ BareGraphics* BareHost::NewGraphics(int width, int height, COLORREF fill) {
 }
 
 void BareHost::ReleaseGraphics(BareGraphics* graphics) { delete graphics; }
+
+HostGraphics BareHost::AtOnceGraphics(const HostRect& bounds) {
+    if (!atOnce_) atOnce_.reset(NewGraphics(kAtOnceSize, kAtOnceSize, RGB(255, 255, 255)));
+    SetViewportOrgEx(atOnce_->Dc(), -bounds.left, -bounds.top, nullptr);
+    atOnce_->header.refCount = 1;
+    return atOnce_.get();
+}
 
 }  // namespace harness

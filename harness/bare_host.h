@@ -81,6 +81,10 @@ public:
 
     BareGraphics* NewGraphics(int width, int height, COLORREF fill);
     void ReleaseGraphics(BareGraphics* graphics);
+    // What a control draws into at once (during a click): one surface of the host's, the
+    // control's top-left corner at its origin; the plugin's unlock leaves it to the host.
+    static const int kAtOnceSize = 128;
+    HostGraphics AtOnceGraphics(const HostRect& bounds);
 
     HWND Window() const { return window_; }
     // The resolver the plugin was entered with (registrations through it later are ignored).
@@ -95,6 +99,7 @@ private:
     HostObjectRecord windowObject_;
     std::vector<ControlDefinition*> registered_;
     std::vector<std::unique_ptr<BareControl>> controls_;
+    std::unique_ptr<BareGraphics> atOnce_;
 };
 
 }  // namespace harness

@@ -2,7 +2,6 @@
 
 #include <string.h>
 
-#include <sstream>
 
 #include "harness/host_entries.h"
 #include "harness/placed_control.h"
@@ -15,29 +14,6 @@ EmulatedHost* g_current = nullptr;
 
 void* QORA_CALL ResolveEntry(const char* name) {
     return g_current && name ? g_current->Resolve(name) : nullptr;
-}
-
-// "MouseDown(X As Integer, Y As Integer) As Boolean" -> name, parameter types, result type.
-EntrySide::EventInfo ParseDeclaration(const char* declaration) {
-    EntrySide::EventInfo info;
-    std::string text(declaration ? declaration : "");
-    size_t open = text.find('(');
-    size_t close = text.rfind(')');
-    info.name = text.substr(0, open);
-    if (open != std::string::npos && close != std::string::npos && close > open) {
-        std::string params = text.substr(open + 1, close - open - 1);
-        std::stringstream list(params);
-        std::string param;
-        while (std::getline(list, param, ',')) {
-            size_t as = param.rfind(" As ");
-            if (as == std::string::npos) as = param.rfind(" as ");
-            if (as != std::string::npos) info.parameterTypes.push_back(param.substr(as + 4));
-        }
-        size_t as = text.find(" As ", close);
-        if (as == std::string::npos) as = text.find(" as ", close);
-        if (as != std::string::npos) info.resultType = text.substr(as + 4);
-    }
-    return info;
 }
 
 LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,7 +109,7 @@ void EmulatedHost::OnRegister(ControlDefinition* definition) {
     for (uint32_t i = 0; i < definition->eventCount; ++i) {
         EventEntry& event = definition->events[i];
         event.hostId = nextEventId_++;
-        events_[event.hostId] = ParseDeclaration(event.declaration);
+        events_[event.hostId] = ParseDeclaration(event.declaration ? event.declaration : "");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/declarations.h"
 #include "harness/host_objects.h"
 
 struct ControlDefinition;
@@ -21,11 +22,7 @@ struct GraphicsObject;
 class EntrySide {
 public:
     // An event row as the host parsed its declaration at registration.
-    struct EventInfo {
-        std::string name;
-        std::vector<std::string> parameterTypes;
-        std::string resultType;
-    };
+    using EventInfo = Declaration;
 
     virtual void OnPluginVersion(int32_t version) = 0;
     // Writes the instance-data offset and the event ids into the definition.

@@ -2,29 +2,10 @@
 
 #include <string.h>
 
-#include <sstream>
 
 #include "host/host_entry_list.h"
 
 namespace hardening {
-
-ParsedDeclaration ParseDeclaration(const char* declaration) {
-    ParsedDeclaration parsed;
-    const std::string text(declaration ? declaration : "");
-    const size_t open = text.find('(');
-    const size_t close = text.rfind(')');
-    parsed.name = text.substr(0, open);
-    if (open == std::string::npos || close == std::string::npos || close < open) return parsed;
-    std::stringstream list(text.substr(open + 1, close - open - 1));
-    std::string param;
-    while (std::getline(list, param, ',')) {
-        const size_t as = param.rfind(" As ");
-        if (as != std::string::npos) parsed.parameterTypes.push_back(param.substr(as + 4));
-    }
-    const size_t as = text.find(" As ", close);
-    if (as != std::string::npos) parsed.resultType = text.substr(as + 4);
-    return parsed;
-}
 
 // From the one list of host entries, in its order: the bound entries, then the version.
 const std::vector<const char*>& HostEntryNames() {

@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "harness/declarations.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 
 namespace hardening {
 
-struct ParsedDeclaration {
-    std::string name;
-    std::vector<std::string> parameterTypes;
-    std::string resultType;
-};
+using ParsedDeclaration = harness::Declaration;
 
-ParsedDeclaration ParseDeclaration(const char* declaration);
+inline ParsedDeclaration ParseDeclaration(const char* declaration) {
+    return harness::ParseDeclaration(declaration ? declaration : "");
+}
 
 // Every host entry the plugin may bind, registration aside.
 const std::vector<const char*>& HostEntryNames();

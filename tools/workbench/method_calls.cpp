@@ -44,32 +44,6 @@ struct CallValues {
 
 }  // namespace
 
-MethodSignature ParseDeclaration(const std::string& declaration) {
-    MethodSignature signature;
-    const size_t open = declaration.find('(');
-    const size_t close = declaration.find(')');
-    signature.name = Trim(declaration.substr(0, open == std::string::npos ? declaration.find(' ') : open));
-    std::string tail = declaration;
-    if (open != std::string::npos && close != std::string::npos && close > open) {
-        std::string list = declaration.substr(open + 1, close - open - 1);
-        size_t start = 0;
-        while (!Trim(list).empty() && start <= list.size()) {
-            const size_t comma = list.find(',', start);
-            const std::string parameter = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            const size_t as = parameter.find(" As ");
-            signature.parameterTypes.push_back(as == std::string::npos ? "" : Trim(parameter.substr(as + 4)));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        tail = declaration.substr(close + 1);
-    } else {
-        tail = open == std::string::npos ? declaration.substr(signature.name.size()) : "";
-    }
-    const size_t as = tail.find(" As ");
-    if (as != std::string::npos) signature.resultType = Trim(tail.substr(as + 4));
-    return signature;
-}
-
 bool CallMethod(harness::EmulatedHost& host, harness::PlacedControl& control, const std::string& declaration,
                 const std::string& arguments, const TextEncoding& encoding, std::string& outcome) {
     const MethodSignature signature = ParseDeclaration(declaration);

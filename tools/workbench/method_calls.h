@@ -6,20 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "harness/declarations.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "property_editing.h"
 
 namespace workbench {
 
-struct MethodSignature {
-    std::string name;
-    std::vector<std::string> parameterTypes;  // "Integer", "String", an interface name, ...
-    std::string resultType;                   // empty: none
-};
-
-// "InsertRow(row As Integer, text As String)" -> InsertRow, {Integer, String}, none.
-MethodSignature ParseDeclaration(const std::string& declaration);
+using MethodSignature = harness::Declaration;
+using harness::ParseDeclaration;
 
 // Calls the method with the arguments, separated by commas (a text argument, the last one
 // only, may hold commas); texts are carried in `encoding`, an interface argument is a new

@@ -17,16 +17,14 @@ namespace bevel_button {
 
 // One row of the pop-up menu; separators count as rows and have no text.
 struct MenuRow {
-    MenuRow* next;
     HostString text;  // one lock held; null for a separator
     uint8_t isSeparator;
 };
 
-// One registered action receiver; the same object may be registered several times.
-struct ReceiverEntry {
-    ReceiverEntry* next;
-    HostObject receiver;  // one object reference held
-};
+// The two lists the instance owns, each one block of the plugin's (bevel_button_rows.h,
+// bevel_button_receivers.h). The host never reads them: no property row names their words.
+struct RowTable;
+struct ReceiverTable;
 
 struct BevelButtonData {
     uint32_t reserved0;
@@ -40,7 +38,7 @@ struct BevelButtonData {
     int16_t MenuValue;          // 32
     uint8_t Value;              // 34
     uint8_t reserved35;
-    MenuRow* rows;              // 36
+    RowTable* rows;             // 36: the menu rows, or null for none
     HostString TextFont;        // 40: one lock held
     int32_t TextSize;           // 44
     uint8_t Bold;               // 48
@@ -58,7 +56,7 @@ struct BevelButtonData {
     uint8_t AcceptFocus;        // 112
     uint8_t hasFocus;           // 113
     uint8_t reserved114[2];
-    ReceiverEntry* receivers;   // 116
+    ReceiverTable* receivers;   // 116: the receivers, or null for none
     uint8_t pressed;            // 120
     uint8_t hover;              // 121
     uint8_t mouseDownHandled;   // 122

@@ -4,6 +4,7 @@
 
 #include "controls/bevel_button/bevel_button_redraw.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
+#include "controls/bevel_button/bevel_button_rows.h"
 #include "host/host_binding.h"
 #include "support/nt_platform.h"
 #include "text/text_conversion.h"
@@ -36,7 +37,7 @@ text::StringRef RowText(HostString s) {
 
 // A row whose text cannot be copied or converted for want of memory keeps its place in the
 // menu with an empty text, so the ids of the rows after it still match their indexes.
-void AppendRow(HMENU menu, const MenuRow& row, UINT id, UINT checkedId) {
+void AppendRow(HMENU menu, MenuRow row, UINT id, UINT checkedId) {
     if (row.isSeparator) {
         AppendMenuA(menu, MF_SEPARATOR, id, nullptr);
         return;
@@ -72,8 +73,9 @@ void RunPopupMenu(ControlInstance instance, const HostRect& bounds) {
     {
         PopupMenu menu;
         const UINT checkedId = static_cast<UINT>(data->MenuValue + static_cast<int32_t>(kFirstMenuId));
-        UINT id = kFirstMenuId;
-        for (const MenuRow* row = data->rows; row; row = row->next, ++id) AppendRow(menu.Get(), *row, id, checkedId);
+        // Row by row through the list as it stands, each taken by value before the host is
+        // asked for its text.
+        for (uint32_t i = 0; i < RowCount(data); ++i) AppendRow(menu.Get(), Row(data->rows, i), kFirstMenuId + i, checkedId);
 
         POINT anchor = MenuAnchor(bounds, data->HasMenu);
         HWND window = host::QORAGetWindowHandle(host::getControlWindow(instance));

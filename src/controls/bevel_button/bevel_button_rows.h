@@ -8,9 +8,30 @@
 
 namespace bevel_button {
 
-// The row with that index, or null (every negative index is missing).
+// The rows in menu order, in one block: this header, then room for `capacity` rows (a
+// power of two) used as a ring, row 0 at `first`. The room doubles when it is full and
+// halves when a quarter of it is used; an insertion or removal moves the rows on its
+// shorter side. So reading or assigning any row, and adding or removing the first or the
+// last one, cost the same at any length; an edit in the middle moves at most half the rows.
+struct RowTable {
+    uint32_t count;
+    uint32_t capacity;
+    uint32_t first;
+    // Rows visited or moved by the operations on this list since its first row: the count
+    // that shows what an operation costs, read by the tests of its growth and the benchmark.
+    uint32_t steps;
+};
+
+// Row i (below the count) of the list, uncounted; good until the list changes.
+inline MenuRow& Row(RowTable* table, uint32_t i) {
+    return reinterpret_cast<MenuRow*>(table + 1)[(table->first + i) & (table->capacity - 1)];
+}
+inline uint32_t RowCount(const BevelButtonData* data) { return data->rows ? data->rows->count : 0; }
+
+// The row with that index, or null (every negative index is missing). The pointer is good
+// until the list changes.
 MenuRow* RowAt(const BevelButtonData* data, int32_t index);
-// Unlocks every row's text and frees the rows, first to last.
+// Unlocks every row's text, first to last, and frees the list.
 void FreeRows(BevelButtonData* data);
 
 // Method rows.

@@ -14,6 +14,7 @@
 #include "harness/placed_control.h"
 #include "tests/common/ansi_code_page.h"
 #include "tests/common/clean_host.h"
+#include "tests/controls/bevel_button/bevel_methods.h"
 
 namespace {
 
@@ -22,14 +23,10 @@ using harness::kLogGraphicsReleased;
 using harness::kLogInvalidate;
 
 using bevel_button::BevelButtonData;
-using bevel_button::MenuRow;
 
 using harness::Texts;
 
-const char kAddRow[] = "AddRow(text As String)";
-const char kAddSeparator[] = "AddSeparator";
-const char kAddReceiver[] = "addActionNotificationReceiver(receiver As actionNotificationReceiver)";
-const char kRemoveReceiver[] = "removeActionNotificationReceiver(receiver As actionNotificationReceiver)";
+using namespace bevel_methods;
 
 // The button lies at top 10, left 20, bottom 32, right 80 of the window.
 const HostRect kBounds = {10, 20, 32, 80};

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "controls/bevel_button/bevel_button_data.h"
+#include "controls/bevel_button/bevel_button_receivers.h"
+#include "controls/bevel_button/bevel_button_rows.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/common/clean_host.h"
+#include "tests/controls/bevel_button/bevel_methods.h"
 
 namespace {
 
@@ -21,14 +24,7 @@ using bevel_button::MenuRow;
 
 using harness::Texts;
 
-const char kDeleteAllRows[] = "DeleteAllRows";
-const char kAddRow[] = "AddRow(text As String)";
-const char kAddSeparator[] = "AddSeparator";
-const char kRemoveRow[] = "RemoveRow(row As Integer)";
-const char kInsertRow[] = "InsertRow(row As Integer, text As String)";
-const char kList[] = "List(row As Integer) As String";
-const char kAddReceiver[] = "addActionNotificationReceiver(receiver As actionNotificationReceiver)";
-const char kRemoveReceiver[] = "removeActionNotificationReceiver(receiver As actionNotificationReceiver)";
+using namespace bevel_methods;
 
 harness::HostOptions Defaults() {
     harness::HostOptions options;
@@ -73,8 +69,10 @@ protected:
     // The row list as the instance holds it: a separator reads "-".
     Texts Rows() {
         Texts rows;
-        for (MenuRow* row = Data().rows; row; row = row->next)
-            rows.push_back(row->isSeparator ? "-" : host_.Bytes(row->text));
+        for (uint32_t i = 0; i < bevel_button::RowCount(&Data()); ++i) {
+            const MenuRow& row = bevel_button::Row(Data().rows, i);
+            rows.push_back(row.isSeparator ? "-" : host_.Bytes(row.text));
+        }
         return rows;
     }
     // The list read through the List method, with what the host saw raised.
@@ -258,8 +256,8 @@ TEST_F(BevelModel, HostWithoutLocksKeepsTheValuesAndGivesBackOnlyWhatItOwns) {
     EXPECT_EQ(icon, Data().Icon);
     EXPECT_EQ(Texts{"kept"}, Rows());
     EXPECT_EQ("kept", host_.Bytes(c.Call<HostString>(kList, 0)));
-    ASSERT_NE(nullptr, Data().receivers);
-    EXPECT_EQ(receiver, Data().receivers->receiver);
+    ASSERT_EQ(1u, bevel_button::ReceiverCount(&Data()));
+    EXPECT_EQ(receiver, bevel_button::Entries(Data().receivers)[0].receiver);
     host_.ClearLog();
     c.MouseDown(30, 15);
     c.MouseUp(30, 15);
@@ -308,7 +306,7 @@ TEST_F(BevelModel, SeparatorsTakeIndices) {
     EXPECT_EQ(Texts{}, host_.LogTexts());  // the separator's read raised nothing
     c.Assign(kList, 0, Text("named"));
     EXPECT_EQ("named", List(0));
-    EXPECT_EQ(1, Data().rows->isSeparator);
+    EXPECT_EQ(1, bevel_button::Row(Data().rows, 0).isSeparator);
 }
 
 TEST_F(BevelModel, RemoveRowOutOfRangeIsSilent) {
