@@ -26,17 +26,45 @@ inline uint32_t EucJpCharacter(uint32_t x, uint32_t& pair) {
     return entry | (x & 0xFFFF & ((b >> 7) - 1));
 }
 
+// Converts the two characters that start in the word at p (or the word itself when it is
+// all ASCII), moving p and o past them; false, with nothing moved, when one of them is none
+// of the usual kinds. Where the next round starts depends on the top bits of the word
+// alone, so a loop of rounds keeps its own chain short and the mapping hangs off it. Stores
+// are unconditional: the word as it is (right when it is all ASCII), then each character's
+// two bytes over it, and o moves by what was meant; that is safe as the output never runs
+// ahead of the input. Reads the four bytes at p only.
+inline bool ConvertTwoCharacters(const uint8_t*& p, uint8_t*& o) {
+    uint32_t w = LoadWord(p);
+    // A first byte from 0x80 takes two bytes; the second character starts after it.
+    uint32_t high0 = w >> 7 & 1;
+    uint32_t second = w >> (8 + 8 * high0);
+    uint32_t high1 = second >> 7 & 1;
+    uint32_t pair0, pair1;
+    uint32_t out0 = EucJpCharacter(w, pair0);
+    uint32_t out1 = EucJpCharacter(second, pair1);
+    // kOther + 1 is the only sum reaching bit 16.
+    if (((out0 + 1) | (out1 + 1)) & 0x10000) return false;
+    uint32_t allAscii = 0u - static_cast<uint32_t>(!AnyHighByte(w));
+    StoreWord(o, w);
+    StorePair(o, static_cast<uint16_t>(out0));
+    StorePair(o + 1 + pair0, static_cast<uint16_t>(out1));
+    p += ((2 + high0 + high1) & ~allAscii) | (4 & allAscii);
+    o += ((2 + pair0 + pair1) & ~allAscii) | (4 & allAscii);
+    return true;
+}
+
 // Converts the usual characters (ASCII, pairs, half-width katakana) from p, a block of 16
 // bytes at a time while a block and a word remain. The top bits of the block decide once for
 // all of it: all clear, a run of ASCII copied a word at a time; all set, a run of pairs
-// mapped two at a time (mostly kanji text), or pairs and single shifts a word a round
-// (kana text); else the block's characters two per round, without a branch on their kinds.
+// mapped two at a time, the words that are not two pairs (single shifts, a space) taken two
+// characters a round without leaving the run; else the block's characters two per round,
+// without a branch on their kinds.
 // Blocks of 16 rather than 32 bytes: in kana text an ASCII byte every few dozen bytes would
 // otherwise send most blocks through the rounds. The decision is made per block, not per character, so
 // it mispredicts at most once a block, and not at all on text that keeps to one kind.
 // Returns at the end of a run (what interrupts a long run is left to the general loop,
-// whose branches follow text that keeps a pattern), and before a round holding a character
-// of none of the usual kinds.
+// whose branches follow text that keeps a pattern), at ASCII after a run of high bytes, and
+// before a round holding a character of none of the usual kinds.
 inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o) {
     constexpr int kBlock = 16;
     // Just after a run the text may well go back to it soon: the first rounds go a word or
@@ -54,24 +82,16 @@ inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o
             return;
         }
         if ((all & 0x80808080u) == 0x80808080u) {
-            const uint8_t* start = p;
-            for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
-                StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
-            if (p != start) return;
-            // A single shift or another high byte first. In a block of high bytes every
-            // usual character takes two (a pair, or single shift 2 and its katakana), so
-            // the input moves by a word a round whatever the kinds, and the output by what
-            // each one gives: kana text, where the two kinds take turns, stays off branches.
-            for (int i = 0; i < kBlock; i += 4) {
-                uint32_t w = LoadWord(p);
-                uint32_t pair0, pair1;
-                uint32_t out0 = EucJpCharacter(w, pair0);
-                uint32_t out1 = EucJpCharacter(w >> 16, pair1);
-                if (((out0 + 1) | (out1 + 1)) & 0x10000) return;  // none of the usual kinds
-                StorePair(o, static_cast<uint16_t>(out0));
-                StorePair(o + 1 + pair0, static_cast<uint16_t>(out1));
-                o += 2 + pair0 + pair1;
-                p += 4;
+            // Pairs (kanji, kana) two at a time; a word that is not two pairs (a single
+            // shift, an ASCII space) goes through one round of its characters and the run
+            // goes on, so a short break in it costs a mispredicted branch or two rather than
+            // a way out through the general loop and back (kana text breaks every few dozen
+            // bytes). A word of ASCII is left to the general loop, as a run of it may follow.
+            for (;;) {
+                for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
+                    StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
+                if (end - p < 4 || !AnyHighByte(LoadWord(p))) return;
+                if (!ConvertTwoCharacters(p, o)) return;
             }
             continue;
         }
@@ -83,22 +103,7 @@ inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o
         const uint8_t* const stop = p + roundBytes;
         roundBytes = kBlock;
         while (p < stop) {
-            uint32_t w = LoadWord(p);
-            // A first byte from 0x80 takes two bytes; the second character starts after it.
-            uint32_t high0 = w >> 7 & 1;
-            uint32_t second = w >> (8 + 8 * high0);
-            uint32_t high1 = second >> 7 & 1;
-            uint32_t pair0, pair1;
-            uint32_t out0 = EucJpCharacter(w, pair0);
-            uint32_t out1 = EucJpCharacter(second, pair1);
-            // kOther + 1 is the only sum reaching bit 16.
-            if (((out0 + 1) | (out1 + 1)) & 0x10000) return;
-            uint32_t allAscii = 0u - static_cast<uint32_t>(!AnyHighByte(w));
-            StoreWord(o, w);
-            StorePair(o, static_cast<uint16_t>(out0));
-            StorePair(o + 1 + pair0, static_cast<uint16_t>(out1));
-            p += ((2 + high0 + high1) & ~allAscii) | (4 & allAscii);
-            o += ((2 + pair0 + pair1) & ~allAscii) | (4 & allAscii);
+            if (!ConvertTwoCharacters(p, o)) return;
         }
     }
 }
