@@ -53,11 +53,37 @@ inline bool ConvertTwoCharacters(const uint8_t*& p, uint8_t*& o) {
     return true;
 }
 
+// Kana text: pairs and half-width katakana (single shift 2 and the katakana) taking turns
+// every few characters, with a space now and then. Every such character takes two bytes,
+// so a word of high bytes is two characters whatever their kinds: one table load each and
+// no branch on them, the output moving by what each one gives; a word with ASCII in it goes
+// through a round of two characters. The loop's only branches are on the words' top bits,
+// which kana text keeps set, so its short runs cost no mispredicted run ends. Returns at a
+// word of ASCII, at less than a word before end, and before a character of none of the
+// usual kinds.
+inline void ConvertKanaText(const uint8_t*& p, const uint8_t* end, uint8_t*& o) {
+    while (end - p >= 4) {
+        const uint32_t w = LoadWord(p);
+        if ((w & 0x80808080u) == 0x80808080u) {
+            uint32_t pair0, pair1;
+            const uint32_t out0 = EucJpCharacter(w, pair0);
+            const uint32_t out1 = EucJpCharacter(w >> 16, pair1);
+            if (((out0 + 1) | (out1 + 1)) & 0x10000) return;  // none of the usual kinds
+            StorePair(o, static_cast<uint16_t>(out0));
+            StorePair(o + 1 + pair0, static_cast<uint16_t>(out1));
+            o += 2 + pair0 + pair1;
+            p += 4;
+        } else if (!AnyHighByte(w) || !ConvertTwoCharacters(p, o)) {
+            return;
+        }
+    }
+}
+
 // Converts the usual characters (ASCII, pairs, half-width katakana) from p, a block of 16
 // bytes at a time while a block and a word remain. The top bits of the block decide once for
 // all of it: all clear, a run of ASCII copied a word at a time; all set, a run of pairs
-// mapped two at a time, the words that are not two pairs (single shifts, a space) taken two
-// characters a round without leaving the run; else the block's characters two per round,
+// mapped two at a time, a space in it taken in a round of two characters without leaving
+// the run, and from the first single shift on the text taken as kana text; else the block's characters two per round,
 // without a branch on their kinds.
 // Blocks of 16 rather than 32 bytes: in kana text an ASCII byte every few dozen bytes would
 // otherwise send most blocks through the rounds. The decision is made per block, not per character, so
@@ -90,7 +116,13 @@ inline void ConvertUsualEucJp(const uint8_t*& p, const uint8_t* end, uint8_t*& o
             for (;;) {
                 for (uint32_t w; end - p >= 4 && AllEucJpBytes(w = LoadWord(p)); p += 4, o += 4)
                     StoreWord(o, TwoShiftJisPairs(w ^ 0x80808080u));
-                if (end - p < 4 || !AnyHighByte(LoadWord(p))) return;
+                if (end - p < 4) return;
+                const uint32_t w = LoadWord(p);
+                if (!AnyHighByte(w)) return;
+                if ((w & 0x80808080u) == 0x80808080u) {  // a single shift among pairs: kana text
+                    ConvertKanaText(p, end, o);
+                    return;
+                }
                 if (!ConvertTwoCharacters(p, o)) return;
             }
             continue;
