@@ -58,6 +58,24 @@ bool IsLineBreak(int b) { return b == '\n' || b == '\r'; }
 // What ends a run in kanji or katakana mode: ESC, CR or LF (one test for the usual bytes).
 bool EndsShiftedRun(int b) { return b <= 0x1B && (b == 0x1B || IsLineBreak(b)); }
 
+// Text with a few full-width characters between one or two ASCII bytes (tables, lists,
+// formulas) switches to Roman and back every few bytes. A Roman stretch of fewer than four
+// bytes between the escapes the writer emits (ESC ( J or ESC ( B, then ESC $ B) is copied
+// here at once, as a word whose bytes after the stretch are written over, and the kanji
+// run goes on without a round through the loop and the escape reader for each escape.
+// Needs 12 bytes at p; false, with nothing moved, for anything else.
+inline bool ShortRomanBetweenKanji(const uint8_t*& p, uint8_t*& o) {
+    // 'B' and 'J' differ in bit 3 alone: one comparison for both Roman designations.
+    if ((LoadWord(p) & 0x00F7FFFFu) != (0x1Bu | '(' << 8 | 'B' << 16)) return false;
+    const uint32_t roman = LoadWord(p + 3);
+    const uint32_t k = FirstEscapeIn(roman);
+    if (k == 4 || (LoadWord(p + 3 + k) & 0x00FFFFFFu) != (0x1Bu | '$' << 8 | 'B' << 16)) return false;
+    StoreWord(o, roman);
+    o += k;
+    p += 3 + k + 3;
+    return true;
+}
+
 }  // namespace
 
 // One loop per shift state: Roman copies up to the next ESC (four bytes at a time), kanji
@@ -84,6 +102,7 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
                     while (p < limit && *p != 0x1B) *o++ = *p++;
                 }
             } else if (state == JisKanji) {
+              kanjiRun:
                 for (uint32_t w; limit - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
                     StoreWord(o, TwoShiftJisPairs(w));
                 while (p < limit && !EndsShiftedRun(*p)) {
@@ -103,6 +122,7 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
                     o += 2;
                     p += 2;
                 }
+                if (limit - p >= 12 && ShortRomanBetweenKanji(p, o)) goto kanjiRun;
             } else {
                 for (; p < limit && !EndsShiftedRun(*p); ++p) *o++ = static_cast<uint8_t>(*p + 0x80);
             }
