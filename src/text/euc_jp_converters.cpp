@@ -83,8 +83,9 @@ inline void ConvertKanaText(const uint8_t*& p, const uint8_t* end, uint8_t*& o) 
 // bytes at a time while a block and a word remain. The top bits of the block decide once for
 // all of it: all clear, a run of ASCII copied a word at a time; all set, a run of pairs
 // mapped two at a time, a space in it taken in a round of two characters without leaving
-// the run, and from the first single shift on the text taken as kana text; else the block's characters two per round,
-// without a branch on their kinds.
+// the run, and from the first single shift on the text taken as kana text (ConvertKanaText;
+// kanji text seldom has one, and leaves it at its next ASCII); else the block's characters
+// two per round, without a branch on their kinds.
 // Blocks of 16 rather than 32 bytes: in kana text an ASCII byte every few dozen bytes would
 // otherwise send most blocks through the rounds. The decision is made per block, not per character, so
 // it mispredicts at most once a block, and not at all on text that keeps to one kind.

@@ -102,27 +102,27 @@ StringRef Iso2022JpToShiftJis(const StringRef& source) {
                     while (p < limit && *p != 0x1B) *o++ = *p++;
                 }
             } else if (state == JisKanji) {
-              kanjiRun:
-                for (uint32_t w; limit - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
-                    StoreWord(o, TwoShiftJisPairs(w));
-                while (p < limit && !EndsShiftedRun(*p)) {
-                    if (end - p < 2) {  // a lone byte at the end has no partner: nothing
-                        p = end;
-                        break;
+                do {
+                    for (uint32_t w; limit - p >= 4 && AllJisBytes(w = LoadWord(p)); p += 4, o += 4)
+                        StoreWord(o, TwoShiftJisPairs(w));
+                    while (p < limit && !EndsShiftedRun(*p)) {
+                        if (end - p < 2) {  // a lone byte at the end has no partner: nothing
+                            p = end;
+                            break;
+                        }
+                        int s1 = p[0];
+                        int s2 = p[1];  // any byte, unchecked, as the pair's second
+                        if (Both(InRange(s1, 0x21, 0x7E), InRange(s2, 0x21, 0x7E))) {
+                            StorePair(o, ShiftJisPairOf(s1, s2));
+                        } else {  // bytes outside JIS: the arithmetic, whatever it gives
+                            JisToShiftJis(s1, s2);
+                            o[0] = static_cast<uint8_t>(s1);
+                            o[1] = static_cast<uint8_t>(s2);
+                        }
+                        o += 2;
+                        p += 2;
                     }
-                    int s1 = p[0];
-                    int s2 = p[1];  // any byte, unchecked, as the pair's second
-                    if (Both(InRange(s1, 0x21, 0x7E), InRange(s2, 0x21, 0x7E))) {
-                        StorePair(o, ShiftJisPairOf(s1, s2));
-                    } else {  // bytes outside JIS: the arithmetic, whatever it gives
-                        JisToShiftJis(s1, s2);
-                        o[0] = static_cast<uint8_t>(s1);
-                        o[1] = static_cast<uint8_t>(s2);
-                    }
-                    o += 2;
-                    p += 2;
-                }
-                if (limit - p >= 12 && ShortRomanBetweenKanji(p, o)) goto kanjiRun;
+                } while (limit - p >= 12 && ShortRomanBetweenKanji(p, o));
             } else {
                 for (; p < limit && !EndsShiftedRun(*p); ++p) *o++ = static_cast<uint8_t>(*p + 0x80);
             }
