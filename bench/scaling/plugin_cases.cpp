@@ -12,19 +12,14 @@
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "controls/bevel_button/bevel_button_rows.h"
 #include "harness/bare_host.h"
+#include "harness/bevel_methods.h"
 #include "scaling/plugin_heap.h"
 #include "text/bench_clock.h"
 
 namespace scaling {
 namespace {
 
-const char kAddRow[] = "AddRow(text As String)";
-const char kRemoveRow[] = "RemoveRow(row As Integer)";
-const char kInsertRow[] = "InsertRow(row As Integer, text As String)";
-const char kDeleteAllRows[] = "DeleteAllRows";
-const char kList[] = "List(row As Integer) As String";
-const char kAddReceiver[] = "addActionNotificationReceiver(receiver As actionNotificationReceiver)";
-const char kRemoveReceiver[] = "removeActionNotificationReceiver(receiver As actionNotificationReceiver)";
+using namespace bevel_methods;
 
 const MethodEntry& MethodOf(harness::BareControl& c, const char* declaration) {
     const ControlDefinition& d = c.Definition();

@@ -10,11 +10,11 @@
 
 #include "controls/bevel_button/bevel_button_accelerator.h"
 #include "controls/bevel_button/bevel_button_data.h"
+#include "harness/bevel_methods.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/common/ansi_code_page.h"
 #include "tests/common/clean_host.h"
-#include "tests/controls/bevel_button/bevel_methods.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "controls/bevel_button/bevel_button_data.h"
 #include "controls/bevel_button/bevel_button_receivers.h"
 #include "controls/bevel_button/bevel_button_rows.h"
+#include "harness/bevel_methods.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "tests/common/clean_host.h"
-#include "tests/controls/bevel_button/bevel_methods.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The bevel button's method rows by the declarations the host calls them by.
+// The bevel button's method rows by the declarations the host calls them by, for the tests
+// and the scaling benchmark.
 #pragma once
 
 namespace bevel_methods {
