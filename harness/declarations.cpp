@@ -18,7 +18,8 @@ std::string TypeAfterAs(const std::string& text) {
 
 }  // namespace
 
-Declaration ParseDeclaration(const std::string& declaration) {
+Declaration ParseDeclaration(const char* text) {
+    const std::string declaration(text ? text : "");
     Declaration parsed;
     const size_t open = declaration.find('(');
     const size_t close = declaration.find(')');

@@ -15,6 +15,7 @@ struct Declaration {
     std::string resultType;                   // empty: none
 };
 
-Declaration ParseDeclaration(const std::string& declaration);
+// A null declaration reads as an empty one.
+Declaration ParseDeclaration(const char* declaration);
 
 }  // namespace harness

@@ -109,7 +109,7 @@ void EmulatedHost::OnRegister(ControlDefinition* definition) {
     for (uint32_t i = 0; i < definition->eventCount; ++i) {
         EventEntry& event = definition->events[i];
         event.hostId = nextEventId_++;
-        events_[event.hostId] = ParseDeclaration(event.declaration ? event.declaration : "");
+        events_[event.hostId] = ParseDeclaration(event.declaration);
     }
 }
 

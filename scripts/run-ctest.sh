@@ -9,7 +9,7 @@ shift
 # Every Wine process of the run takes its ANSI code page from the locale the entry names
 # (scripts/wine-run.sh), never from the caller's.
 export LC_ALL=C.UTF-8
-prefixes=("$build/wine/themed" "$build/wine/classic" "$build/wine/win98" "$build/wine/winxp")
+prefixes=("$build"/wine/*/)  # every prefix scripts/wine-prefix.sh made
 for prefix in "${prefixes[@]}"; do
   WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} wineserver -p30 </dev/null >/dev/null 2>&1 || true
   WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} CLASSIC_BUILD_DIR=$build \

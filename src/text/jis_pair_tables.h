@@ -34,7 +34,9 @@ struct JisPairTables {
     // lead's distance from its range's base, less one for a trail below 0x9F, and the cell
     // depends on the trail alone. leadRow holds that twice-distance (at most 0x7E) for a
     // lead byte and kNotLead for any other byte; trailPart holds cell << 8 less the one,
-    // for the trails 0x40..0xFC, so that their sum is row | cell << 8 without a carry.
+    // for the trails 0x40..0xFC, so that their sum is row | cell << 8: where the trail takes
+    // one from the row, trailPart's low byte is 0xFF and the carry out of the row's byte
+    // pays back what that borrowed from the cell's.
     static constexpr uint8_t kNotLead = 0x80;  // no twice-distance has this bit
     uint8_t leadRow[256];
     uint16_t trailPart[kTrails];

@@ -25,4 +25,10 @@ bool SystemFocusRing::Dot(int x, int y) const {
     return dots_[(y - ring_.top) * (ring_.right - ring_.left) + (x - ring_.left)];
 }
 
+void SystemFocusRing::SetDots(harness::Surface& surface, COLORREF colour) const {
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            if (Dot(x, y)) surface.SetPixelValue(x, y, colour);
+}
+
 }  // namespace test_common

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace harness {
+class Surface;
+}
+
 namespace test_common {
 
 class SystemFocusRing {
@@ -16,6 +20,9 @@ public:
     bool Dot(int x, int y) const;
     // True on the ring's outline, dot or not.
     bool OnRing(int x, int y) const;
+    // Sets the colour at every dot of a surface laid out in the ring's coordinates: the
+    // picture a ring of set dots must give.
+    void SetDots(harness::Surface& surface, COLORREF colour) const;
 
 private:
     RECT ring_;

@@ -13,11 +13,8 @@
 
 namespace hardening {
 
+using harness::ParseDeclaration;
 using ParsedDeclaration = harness::Declaration;
-
-inline ParsedDeclaration ParseDeclaration(const char* declaration) {
-    return harness::ParseDeclaration(declaration ? declaration : "");
-}
 
 // Every host entry the plugin may bind, registration aside.
 const std::vector<const char*>& HostEntryNames();

@@ -25,12 +25,14 @@ TEST(Declarations, NameParameterTypesAndResult) {
         {"Value As Integer", "Value", {}, "Integer"},
         {"Open", "Open", {}, ""},
         {"", "", {}, ""},
+        {nullptr, "", {}, ""},
     };
     for (const auto& c : cases) {
         const harness::Declaration d = harness::ParseDeclaration(c.text);
-        EXPECT_EQ(c.name, d.name) << c.text;
-        EXPECT_EQ(c.parameters, d.parameterTypes) << c.text;
-        EXPECT_EQ(c.result, d.resultType) << c.text;
+        const char* shown = c.text ? c.text : "(null)";
+        EXPECT_EQ(c.name, d.name) << shown;
+        EXPECT_EQ(c.parameters, d.parameterTypes) << shown;
+        EXPECT_EQ(c.result, d.resultType) << shown;
     }
 }
 

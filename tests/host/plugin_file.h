@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "harness/host_objects.h"
+
 namespace plugin_file {
 
 // A file in the folder of the running test executable.
@@ -17,7 +19,8 @@ inline std::string BesideTheTests(const std::string& name) {
     return dir.substr(0, dir.find_last_of("\\/") + 1) + name;
 }
 
-inline std::string PluginPath() { return BesideTheTests("ClassicControls.dll"); }
+// The plugin every host of the suite loads (CLASSIC_PLUGIN_PATH, else beside the tests).
+inline std::string PluginPath() { return harness::PluginLibraryPath(); }
 
 inline std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

@@ -1,6 +1,9 @@
 // The code-page table, against the system's own code-page services.
 #include <windows.h>
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <gtest/gtest.h>
 
 #include "scoped_import.h"
@@ -110,4 +113,12 @@ TEST(SystemEncoding, IsTheAnsiCodePageInDirectForm) {
     EXPECT_EQ(0xFFFF0000u + GetACP(), SystemEncoding());
     EXPECT_EQ(0xFFFF0000u + GetACP(), FontEncoding(StringRef::FromCString("Arial")));
     EXPECT_EQ(0xFFFF0000u + GetACP(), FontEncoding(StringRef()));
+}
+
+// The code page each entry runs under is the one its locale names, whatever the caller's
+// locale: Japanese (932) where the entry asks for it, 1252 everywhere else.
+TEST(SystemCodePage, IsTheOneTheEntryNames) {
+    const char* locale = getenv("CLASSIC_LOCALE");
+    const bool japanese = locale && strncmp(locale, "ja_JP", 5) == 0;
+    EXPECT_EQ(japanese ? 932u : 1252u, GetACP());
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "class_reference.h"
+#include "harness/declarations.h"
 #include "harness/emulated_host.h"
 #include "reference_pages.h"
 #include "registry/class_notes.h"
@@ -217,11 +218,7 @@ struct ClassNames {
     std::set<std::string> handlers;
 };
 
-size_t ParameterCount(const std::string& declaration) {
-    const size_t open = declaration.find('('), close = declaration.find(')');
-    if (open == std::string::npos || close == open + 1) return 0;
-    return 1 + std::count(declaration.begin() + open, declaration.begin() + close, ',');
-}
+size_t ParameterCount(const char* declaration) { return harness::ParseDeclaration(declaration).parameterTypes.size(); }
 
 std::map<std::string, ClassNames> RegisteredNames() {
     harness::HostOptions options;

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "gallery_cell.h"
+#include "harness/declarations.h"
 #include "harness/emulated_host.h"
 #include "harness/placed_control.h"
 #include "harness/value_types.h"
@@ -96,8 +97,7 @@ std::vector<ClassReference> ReadReference() {
         }
         for (uint32_t i = 0; i < d->methodCount; ++i) {
             const std::string m = d->methods[i].declaration;
-            c.methods.push_back({m, d->methods[i].assignFunction != nullptr,
-                                 NoteOf(c.name, member_notes::Kind::Method, DeclaredName(m))});
+            c.methods.push_back({m, NoteOf(c.name, member_notes::Kind::Method, DeclaredName(m))});
         }
         for (uint32_t i = 0; i < d->attributeCount; ++i)
             c.attributes.push_back({d->attributes[i].name ? d->attributes[i].name : "",
@@ -115,7 +115,7 @@ std::vector<ClassReference> ReadReference() {
     return classes;
 }
 
-std::string DeclaredName(const std::string& declaration) { return declaration.substr(0, declaration.find_first_of("( ")); }
+std::string DeclaredName(const std::string& declaration) { return harness::ParseDeclaration(declaration.c_str()).name; }
 
 const named_values::NamedValue* NamedValueOf(const PropertyReference& property, int32_t value) {
     for (const named_values::NamedValue& v : property.values)

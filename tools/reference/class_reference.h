@@ -30,7 +30,6 @@ struct PropertyReference {
 
 struct MethodReference {
     std::string declaration;
-    bool assignable = false;  // it also takes an assignment (List(row) = text)
     std::string description;
 };
 

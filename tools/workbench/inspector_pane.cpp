@@ -213,9 +213,8 @@ void InspectorPane::ShowDescription(const char* text) {
 void InspectorPane::DescribeMethod() {
     const LRESULT index = SendMessageW(GetDlgItem(parent_, kMethodId), CB_GETCURSEL, 0, 0);
     if (!picked_ || index < 0 || static_cast<uint32_t>(index) >= picked_->Definition().methodCount) return;
-    const std::string declaration = picked_->Definition().methods[index].declaration;
-    ShowDescription(member_notes::NoteOf(picked_->Definition().name, member_notes::Kind::Method,
-                                         declaration.substr(0, declaration.find_first_of("( ")).c_str()));
+    const std::string name = ParseDeclaration(picked_->Definition().methods[index].declaration).name;
+    ShowDescription(member_notes::NoteOf(picked_->Definition().name, member_notes::Kind::Method, name.c_str()));
 }
 
 void InspectorPane::Refresh() {

@@ -46,7 +46,7 @@ struct CallValues {
 
 bool CallMethod(harness::EmulatedHost& host, harness::PlacedControl& control, const std::string& declaration,
                 const std::string& arguments, const TextEncoding& encoding, std::string& outcome) {
-    const MethodSignature signature = ParseDeclaration(declaration);
+    const MethodSignature signature = ParseDeclaration(declaration.c_str());
     if (!control.MethodFunction(declaration)) {
         outcome = "no method " + declaration;
         return false;

@@ -152,10 +152,7 @@ TEST_F(ClassicArrows, FocusRingTwoPixelsInsideTheWholeBounds) {
         std::unique_ptr<harness::Surface> expected = CopyOfWindow(Host(), bounds.left, bounds.top, width, height);
         const RECT ring = {2, 2, width - 2, height - 2};
         if (size.setDots) {
-            const test_common::SystemFocusRing system(ring);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    if (system.Dot(x, y)) expected->SetPixelValue(x, y, support::FocusDotColour());
+            test_common::SystemFocusRing(ring).SetDots(*expected, support::FocusDotColour());
         } else {
             DrawFocusRect(expected->Dc(), &ring);
         }

@@ -201,10 +201,7 @@ TEST_F(ThemedArrows, FocusRingOnePixelInsideTheWholeBoundsUnlessDisabled) {
             own.Draw(expected.Dc(), kDown, state, ButtonRect(kDown, 0, 0));
             // Set dots where the system's focus rectangle has its dots: the buttons leave the
             // divider row alone, so an inverting ring would toggle there.
-            const test_common::SystemFocusRing ring({1, 1, width - 1, height - 1});
-            for (int y = 0; enabled && y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    if (ring.Dot(x, y)) expected.SetPixelValue(x, y, support::FocusDotColour());
+            if (enabled) test_common::SystemFocusRing({1, 1, width - 1, height - 1}).SetDots(expected, support::FocusDotColour());
             ExpectWindowEquals(Host(), bounds.left, bounds.top, expected);
             Host().Remove(c);
         }

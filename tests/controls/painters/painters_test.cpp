@@ -31,12 +31,6 @@ const HostRect kBounds = {20, 30, 62, 94};
 
 RECT ToRect(const HostRect& b) { return {b.left, b.top, b.right, b.bottom}; }
 
-// A placed control's instance data, laid out as the class's own record.
-template <typename Data>
-Data& DataOf(harness::PlacedControl& c) {
-    return *reinterpret_cast<Data*>(c.Data());
-}
-
 class Painters : public ::testing::Test {
 protected:
     // Classic forms: no theme handle for the painters to be handed.
@@ -91,7 +85,7 @@ TEST_F(Painters, PopupArrow) {
 TEST_F(Painters, ChasingArrows) {
     harness::PlacedControl& c = host_.Place("ChasingArrows", kBounds);
     for (uint32_t phase = 0; phase < chasing_arrows::kWheelPositions; ++phase) {
-        DataOf<chasing_arrows::ChasingArrowsData>(c).phase = phase;  // where the idle step has got to
+        c.Field<chasing_arrows::ChasingArrowsData>(0).phase = phase;  // where the idle step has got to
         const chasing_arrows::ChasingArrowsLook look = {phase};
         EXPECT_EQ(0, Differences(c, [&](HDC dc) { chasing_arrows::DrawChasingArrows(dc, ToRect(kBounds), look); }))
             << "phase " << phase;
@@ -110,7 +104,7 @@ TEST_F(Painters, Separator) {
 
 TEST_F(Painters, LittleArrows) {
     harness::PlacedControl& c = host_.Place("UpDownArrows", kBounds);
-    little_arrows::LittleArrowsData& data = DataOf<little_arrows::LittleArrowsData>(c);
+    little_arrows::LittleArrowsData& data = c.Field<little_arrows::LittleArrowsData>(0);
     c.SetBoolean("AcceptFocus", true);
     for (bool enabled : {true, false})
         for (bool focus : {false, true})
@@ -128,7 +122,7 @@ TEST_F(Painters, LittleArrows) {
 
 TEST_F(Painters, DisclosureTriangle) {
     harness::PlacedControl& c = host_.Place("DisclosureTriangle", kBounds);
-    disclosure_triangle::DisclosureTriangleData& data = DataOf<disclosure_triangle::DisclosureTriangleData>(c);
+    disclosure_triangle::DisclosureTriangleData& data = c.Field<disclosure_triangle::DisclosureTriangleData>(0);
     c.SetBoolean("AcceptFocus", true);
     for (int32_t facing : {0, 1})
         for (bool open : {false, true})
